@@ -1,0 +1,54 @@
+// Test entry point shared by every test executable.
+//
+// Listing the tests (gtest_discover_tests does it at build time) must work
+// without a display, so no QApplication is made then.
+#include <QApplication>
+#include <QDir>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool isListingOnly(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    }
+    return false;
+}
+
+void prepareEnvironment()
+{
+#ifdef QUILLMOOR_GL_TEST
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+#else
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#endif
+    const char *runtime = std::getenv("QUILLMOOR_TEST_RUNTIME");
+    QByteArray runtimeDir = runtime ? QByteArray(runtime) : QDir::tempPath().toLocal8Bit() + "/quillmoor-test-runtime";
+    QDir().mkpath(QString::fromLocal8Bit(runtimeDir));
+    QFile::setPermissions(QString::fromLocal8Bit(runtimeDir), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", runtimeDir.constData(), 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (isListingOnly(argc, argv))
+        return RUN_ALL_TESTS();
+
+    prepareEnvironment();
+#ifdef QUILLMOOR_GL_TEST
+    if (!std::getenv("DISPLAY")) {
+        // In CI a GL test without a display is a failure, not a skip.
+        std::fprintf(stderr, "GL tests need a display: run them under xvfb-run.\n");
+        return std::getenv("CI") ? 1 : 0;
+    }
+#endif
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
