@@ -3,8 +3,8 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 TEST(TextFile, LineEnds)
 {
@@ -44,18 +44,6 @@ TEST(TextFile, ReadErrors)
     EXPECT_THROW(ReadFileBytes(folder.Path()), EInOutError);
 }
 
-TEST(TextFile, ReplaceKeepsOldFileWhenFolderIsReadOnly)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes through read-only modes";
-    TempFolder folder;
-    const QString path = folder.Write(QStringLiteral("sub/a.xml"), "old");
-    QFile::setPermissions(folder.File(QStringLiteral("sub")), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_THROW(ReplaceFileAtomically(path, "new"), EInOutError);
-    QFile::setPermissions(folder.File(QStringLiteral("sub")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(folder.Read(QStringLiteral("sub/a.xml")), QByteArray("old"));
-}
-
 TEST(TextFile, ReplaceWritesNewContent)
 {
     TempFolder folder;
@@ -63,4 +51,7 @@ TEST(TextFile, ReplaceWritesNewContent)
     ReplaceFileAtomically(path, "new");
     EXPECT_EQ(folder.Read(QStringLiteral("a.xml")), QByteArray("new"));
     EXPECT_THROW(ReplaceFileAtomically(folder.File(QStringLiteral("no/such/folder/a.xml")), "x"), EInOutError);
+    // A folder in the way: refused, and the folder stays.
+    EXPECT_THROW(ReplaceFileAtomically(folder.Path(), "x"), EInOutError);
+    EXPECT_TRUE(QFileInfo(folder.Path()).isDir());
 }

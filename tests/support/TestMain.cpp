@@ -37,16 +37,16 @@ void prepareEnvironment()
 
 int main(int argc, char **argv)
 {
+    const bool listingOnly = isListingOnly(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    if (isListingOnly(argc, argv))
+    if (listingOnly)
         return RUN_ALL_TESTS();
 
     prepareEnvironment();
 #ifdef QUILLMOOR_GL_TEST
     if (!std::getenv("DISPLAY")) {
-        // In CI a GL test without a display is a failure, not a skip.
         std::fprintf(stderr, "GL tests need a display: run them under xvfb-run.\n");
-        return std::getenv("CI") ? 1 : 0;
+        return 1;
     }
 #endif
     QApplication app(argc, argv);

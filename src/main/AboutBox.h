@@ -1,0 +1,25 @@
+#pragma once
+// The About window.
+
+#include "platform/Application.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+class TAboutBox : public QWidget, public TFormHandlers {
+    Q_OBJECT
+public:
+    TAboutBox();
+    ~TAboutBox() override;
+
+    void OKButtonClick();
+
+    std::unique_ptr<Ui::TAboutBox> ui;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The image chooser: an empty window.
+
+#include "platform/Application.h"
+
+#include <QWidget>
+
+class TForm2 : public QWidget, public TFormHandlers {
+    Q_OBJECT
+public:
+    TForm2();
+};

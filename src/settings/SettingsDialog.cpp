@@ -1,0 +1,10 @@
+#include "SettingsDialog.h"
+
+TSettingsDialog *SettingsDialog = nullptr;
+
+TSettingsDialog::TSettingsDialog()
+{
+    setObjectName(QStringLiteral("SettingsDialog"));
+    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowFlags(Qt::Dialog);
+}

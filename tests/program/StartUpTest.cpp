@@ -1,0 +1,53 @@
+#include "fixtures/ScriptedDialogs.h"
+#include "main/AboutBox.h"
+#include "main/ImageChooser.h"
+#include "main/MainForm.h"
+#include "main/Windows.h"
+#include "program/Program.h"
+#include "settings/LevelChooser.h"
+#include "settings/SettingsDialog.h"
+#include "viewer/OgfForm.h"
+
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+
+TEST(StartUp, CreatesTheSixWindowsWithTheMainWindowFirst)
+{
+    ScopedScriptedDialogs dialogs;
+    TApplication application;
+    application.SetTitle(QStringLiteral("Quillmoor"));
+    CreateWindows();
+
+    const QList<QWidget *> windows = {Form1, AboutBox, SettingsDialog, FormOpenLevel, Form2, OgfForm};
+    const QStringList captions = {QStringLiteral("Quillmoor"),        QStringLiteral("О программе"),
+                                  QStringLiteral("Настройки"),        QStringLiteral("Выбор источника"),
+                                  QStringLiteral("Выбор изображения"), QStringLiteral("Просмотр модели")};
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        ASSERT_NE(windows[i], nullptr) << i;
+        EXPECT_EQ(windows[i]->windowTitle(), captions[i]);
+        EXPECT_FALSE(windows[i]->isVisible()) << i;
+    }
+    EXPECT_EQ(application.MainForm(), Form1);
+    EXPECT_EQ(UpperWindows.SettingsDialog, SettingsDialog);
+    EXPECT_EQ(UpperWindows.FormOpenLevel, FormOpenLevel);
+    EXPECT_EQ(UpperWindows.OgfForm, OgfForm);
+
+    QTimer::singleShot(0, [] {
+        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_FALSE(AboutBox->isVisible());
+        ShowWindow(AboutBox);
+        AboutBox->close();
+        EXPECT_FALSE(AboutBox->isVisible());
+        Form1->close();
+    });
+    application.Run();
+}
+
+TEST(StartUp, FloatingPointErrorsDoNotRaise)
+{
+    volatile double zero = 0.0;
+    const double quotient = 1.0 / zero;
+    EXPECT_TRUE(std::isinf(quotient));
+    EXPECT_TRUE(std::isnan(zero / zero));
+}
