@@ -1,0 +1,11 @@
+#include "SharedState.h"
+
+std::shared_ptr<TIniFile> SettingsIni;
+QString GameDataFolder;
+QString CurrentFile;
+QString DefaultLevelNames;
+QString DefaultLevelFiles;
+std::shared_ptr<IXMLXmlType> CurrentRoot;
+std::shared_ptr<IXMLXmlType> NpcProfileRoot;
+std::shared_ptr<IXMLSpecific_characterType> CurrentCharacter;
+QString BioNamesPath;
