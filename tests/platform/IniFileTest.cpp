@@ -225,6 +225,11 @@ TEST_F(IniFileTest, TextOutsideTheCodePageSurvivesAWrite)
     EXPECT_EQ(IniBytes(),
               QByteArray("[Patch]\r\nGamedataPatch=/home/j&#252;rgen/\xD1\xF2\xE0\xEB\xEA\xE5\xF0/gamedata\r\n"));
     EXPECT_EQ(Ini().ReadString(u"Patch", u"GamedataPatch", u""), folderPath);
+
+    // Text that looks like a character reference reads back as written too.
+    const QString lookalike = u"&#1; &#252; &#; &amp; &#9999999;"_s;
+    Ini().WriteString(u"s", u"k", lookalike);
+    EXPECT_EQ(Ini().ReadString(u"s", u"k", u""), lookalike);
 }
 
 TEST_F(IniFileTest, WriteTimeWritesHoursMinutesSeconds)
