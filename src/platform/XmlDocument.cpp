@@ -8,11 +8,14 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
+
 using namespace XmlTree;
 
 namespace {
 
-// The first error the parser reports while it runs, fatal ones first.
+// The first error the parser reports while it runs; a later fatal error
+// replaces an earlier one that was not.
 class ParseErrors {
 public:
     ParseErrors()
@@ -38,9 +41,7 @@ private:
     static void record(void *context, xmlErrorPtr error)
     {
         auto *self = static_cast<ParseErrors *>(context);
-        if (error->level <= XML_ERR_WARNING || error->level <= self->m_level)
-            return;
-        if (self->m_level != XML_ERR_NONE && error->level != XML_ERR_FATAL)
+        if (error->level <= std::max(self->m_level, XML_ERR_WARNING))
             return;
         self->m_level = error->level;
         self->m_reason = QString::fromUtf8(error->message).trimmed();
@@ -155,7 +156,7 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
     if (!document || !xmlDocGetRootElement(document)) {
         xmlFreeDoc(document);
         if (!errors.Any())
-            throw EDOMParseError(QStringLiteral("The document holds no element"), 1, XmlSourceLine(source, 1));
+            throw EDOMParseError(QStringLiteral("The document is not well-formed"), 1, XmlSourceLine(source, 1));
         throw EDOMParseError(errors.Reason(), errors.Line(), XmlSourceLine(source, errors.Line()));
     }
     dropBlankText(xmlDocGetRootElement(document));

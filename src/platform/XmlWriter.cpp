@@ -1,8 +1,9 @@
 // XML text of a node: each element, comment and processing instruction that
-// stands among element siblings starts a line of its own, indented by one tab
-// per level, unless the text before it already left the line blank (then the
-// text's own line break and indentation stay, so text reads back unchanged);
-// every other node is written where it stands. Line breaks are CRLF.
+// stands among element siblings (or among comments and instructions only)
+// starts a line of its own, indented by one tab per level, unless the text
+// before it already left the line blank (then the text's own line break and
+// indentation stay, so text reads back unchanged); every other node is
+// written where it stands. Line breaks are CRLF.
 
 #include "XmlTree.h"
 
@@ -84,9 +85,7 @@ private:
             return;
         }
         m_out += '>';
-        bool block = false;
-        for (const xmlNode *child = element->children; child && !block; child = child->next)
-            block = child->type == XML_ELEMENT_NODE;
+        const bool block = holdsBlock(element);
         for (const xmlNode *child = element->children; child; child = child->next) {
             if (block && startsLine(child))
                 LineBreak(level + 1);
@@ -97,6 +96,19 @@ private:
         m_out += "</";
         m_out += name;
         m_out += '>';
+    }
+
+    // Children stand on lines of their own when one of them is an element, or
+    // when none is text: then the line breaks added change no text.
+    static bool holdsBlock(const xmlNode *element)
+    {
+        bool text = false;
+        for (const xmlNode *child = element->children; child; child = child->next) {
+            if (child->type == XML_ELEMENT_NODE)
+                return true;
+            text = text || !startsLine(child);
+        }
+        return !text;
     }
 
     static bool startsLine(const xmlNode *node)

@@ -83,10 +83,10 @@ TEST(XmlNode, TextRules)
         {"word", true, u"word", true, "<e>new</e>"},
         {"<![CDATA[a<b]]>", true, u"a<b", false, "<e><![CDATA[new]]></e>"},
         {"text<!-- c -->", false, nullptr, false, "<e>text<!-- c --></e>"},
-        {"<!-- c -->", false, nullptr, false, "<e><!-- c --></e>"},
+        {"<!-- c -->", false, nullptr, false, "<e>\r\n\t<!-- c -->\r\n</e>"},
         {"<f/>", false, nullptr, false, "<e>\r\n\t<f/>\r\n</e>"},
         {"a<![CDATA[b]]>", false, nullptr, false, "<e>a<![CDATA[b]]></e>"},
-        {"<?pi x?>", false, nullptr, false, "<e><?pi x?></e>"},
+        {"<?pi x?>", false, nullptr, false, "<e>\r\n\t<?pi x?>\r\n</e>"},
     };
     for (const Case &c : cases) {
         const QByteArray file = QByteArray("<xml><e>") + c.content + "</e></xml>";
