@@ -14,24 +14,25 @@ using namespace XmlTree;
 
 namespace {
 
-// The first error the parser reports while it runs; a later fatal error
-// replaces an earlier one that was not.
-class ParseErrors {
+// Set up while the parser runs: records the first error it reports (a later
+// fatal error replaces an earlier one that was not) and refuses every load
+// from outside the file.
+class ParseGuard {
 public:
-    ParseErrors()
+    ParseGuard()
         : m_previousHandler(xmlStructuredError), m_previousContext(xmlStructuredErrorContext),
           m_previousLoader(xmlGetExternalEntityLoader())
     {
-        xmlSetStructuredErrorFunc(this, &ParseErrors::record);
-        xmlSetExternalEntityLoader(&ParseErrors::refuseExternal);
+        xmlSetStructuredErrorFunc(this, &ParseGuard::record);
+        xmlSetExternalEntityLoader(&ParseGuard::refuseExternal);
     }
-    ~ParseErrors()
+    ~ParseGuard()
     {
         xmlSetExternalEntityLoader(m_previousLoader);
         xmlSetStructuredErrorFunc(m_previousContext, m_previousHandler);
     }
-    ParseErrors(const ParseErrors &) = delete;
-    ParseErrors &operator=(const ParseErrors &) = delete;
+    ParseGuard(const ParseGuard &) = delete;
+    ParseGuard &operator=(const ParseGuard &) = delete;
 
     bool Any() const { return m_level != XML_ERR_NONE; }
     const QString &Reason() const { return m_reason; }
@@ -40,7 +41,7 @@ public:
 private:
     static void record(void *context, xmlErrorPtr error)
     {
-        auto *self = static_cast<ParseErrors *>(context);
+        auto *self = static_cast<ParseGuard *>(context);
         if (error->level <= std::max(self->m_level, XML_ERR_WARNING))
             return;
         self->m_level = error->level;
@@ -143,7 +144,7 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
         parseOptions |= XML_PARSE_IGNORE_ENC;
 
     xmlDoc *document = nullptr;
-    ParseErrors errors;
+    ParseGuard guard;
     if (xmlParserCtxtPtr context = xmlNewParserCtxt()) {
         document = xmlCtxtReadMemory(context, source.bytes.constData(), int(source.bytes.size()), nullptr,
                                      source.decodedToUtf8 ? "UTF-8" : nullptr, parseOptions);
@@ -155,9 +156,9 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
     }
     if (!document || !xmlDocGetRootElement(document)) {
         xmlFreeDoc(document);
-        if (!errors.Any())
+        if (!guard.Any())
             throw EDOMParseError(QStringLiteral("The document is not well-formed"), 1, XmlSourceLine(source, 1));
-        throw EDOMParseError(errors.Reason(), errors.Line(), XmlSourceLine(source, errors.Line()));
+        throw EDOMParseError(guard.Reason(), guard.Line(), XmlSourceLine(source, guard.Line()));
     }
     dropBlankText(xmlDocGetRootElement(document));
     return TXMLDocumentPtr(new TXMLDocument(document, options));

@@ -66,9 +66,10 @@ public:
 
     // The node and its content as XML text: each element and comment that
     // stands among element siblings on a line of its own, indented by one tab
-    // per level; an element holding only text on one line; text written as it
-    // is; CRLF line breaks; no declaration. Written in a code page with
-    // character references for what it lacks, it reads back unchanged.
+    // per level (unless it directly follows text: text is never added to); an
+    // element holding only text on one line; text written as it is; CRLF line
+    // breaks; no declaration. Written in a code page with character
+    // references for what it lacks, it reads back unchanged.
     virtual QString XML() const = 0;
 };
 

@@ -1,9 +1,9 @@
-// XML text of a node: each element, comment and processing instruction that
+// XML text of a node. Each element, comment and processing instruction that
 // stands among element siblings (or among comments and instructions only)
-// starts a line of its own, indented by one tab per level, unless the text
-// before it already left the line blank (then the text's own line break and
-// indentation stay, so text reads back unchanged); every other node is
-// written where it stands. Line breaks are CRLF.
+// starts a line of its own, indented by one tab per level, and so does the
+// closing tag after them; text, CDATA and entity references are written where
+// they stand, exactly, and nothing is added right after or before them, so
+// every text reads back unchanged. Line breaks are CRLF.
 
 #include "XmlTree.h"
 
@@ -87,11 +87,11 @@ private:
         m_out += '>';
         const bool block = holdsBlock(element);
         for (const xmlNode *child = element->children; child; child = child->next) {
-            if (block && startsLine(child))
+            if (block && !isInline(child) && !isInline(child->prev))
                 LineBreak(level + 1);
             Node(child, level + 1);
         }
-        if (block)
+        if (block && !isInline(element->last))
             LineBreak(level);
         m_out += "</";
         m_out += name;
@@ -99,32 +99,26 @@ private:
     }
 
     // Children stand on lines of their own when one of them is an element, or
-    // when none is text: then the line breaks added change no text.
+    // when none is text.
     static bool holdsBlock(const xmlNode *element)
     {
         bool text = false;
         for (const xmlNode *child = element->children; child; child = child->next) {
             if (child->type == XML_ELEMENT_NODE)
                 return true;
-            text = text || !startsLine(child);
+            text = text || isInline(child);
         }
         return !text;
     }
 
-    static bool startsLine(const xmlNode *node)
+    // Text, CDATA and entity references: written where they stand.
+    static bool isInline(const xmlNode *node)
     {
-        return node->type == XML_ELEMENT_NODE || node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE;
+        return node && node->type != XML_ELEMENT_NODE && node->type != XML_COMMENT_NODE && node->type != XML_PI_NODE;
     }
 
-    // Starts a new line indented to level, unless the current line holds
-    // nothing but blanks and tabs so far.
     void LineBreak(int level)
     {
-        qsizetype end = m_out.size();
-        while (end > 0 && (m_out.at(end - 1) == ' ' || m_out.at(end - 1) == '\t'))
-            --end;
-        if (end == 0 || m_out.at(end - 1) == '\n')
-            return;
         m_out += "\r\n";
         m_out.append(level, '\t');
     }

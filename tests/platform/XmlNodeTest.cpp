@@ -151,7 +151,7 @@ TEST(XmlNode, AddChildAtAnIndexAmongAllChildNodes)
     root->AddChild(QStringLiteral("end"), 5);
     root->AddChild(QStringLiteral("last"), -1);
     EXPECT_EQ(root->XML(),
-              u"<xml>\r\n\t<first/>\r\n\t<!-- c -->\r\n\t<third/>\r\n\t<a/>text\r\n\t<end/>\r\n\t<last/>\r\n</xml>");
+              u"<xml>\r\n\t<first/>\r\n\t<!-- c -->\r\n\t<third/>\r\n\t<a/>text<end/>\r\n\t<last/>\r\n</xml>");
     for (int index : {-2, 8, 100}) {
         try {
             root->AddChild(QStringLiteral("x"), index);

@@ -64,6 +64,20 @@ TEST(XmlWriter, LayoutOfAGameFile)
     }
 }
 
+TEST(XmlWriter, MixedContentKeepsItsTextExactly)
+{
+    const QByteArray file = "<xml><a>word <b/> tail</a><c><d/>between<e/><!-- c -->after</c>"
+                            "<f>\n#include \"x\"\n<g/>\n</f></xml>";
+    const IXMLNodePtr root = loadRoot(file);
+    const QString written = root->XML();
+    EXPECT_EQ(written, crlf(QStringLiteral("<xml>\n\t<a>word <b/> tail</a>\n\t<c>\n\t\t<d/>between<e/>\n"
+                                           "\t\t<!-- c -->after</c>\n\t<f>\n#include \"x\"\n<g/>\n\t</f>\n</xml>")));
+    EXPECT_EQ(loadRoot(written.toUtf8())->XML(), written);
+    const IXMLNodePtr c = root->FindChildNode(QStringLiteral("c"));
+    c->ChildNode(QStringLiteral("rank"));
+    EXPECT_TRUE(c->XML().endsWith(u"after<rank/>\r\n</c>")) << "appended after the text, nothing added to it";
+}
+
 TEST(XmlWriter, EscapesMarkupAndKeepsLineBreaksAndWhiteSpace)
 {
     const IXMLNodePtr root = loadRoot("<xml><t/></xml>");
