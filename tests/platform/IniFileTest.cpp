@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -257,4 +258,15 @@ TEST_F(IniFileTest, RefusedWriteRaisesAndChangesNothing)
     EXPECT_TRUE(QFileInfo(folder.File(u"folder.ini"_s)).isDir());
     EXPECT_EQ(folder.Read(u"plain.txt"_s), QByteArray("plain"));
     EXPECT_FALSE(QFileInfo::exists(folder.File(u"no"_s)));
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads through any file mode";
+    const QString path = WriteIni("[Patch]\r\nGamedataPatch=/keep\r\n");
+    QFile::setPermissions(path, QFile::WriteOwner);
+    EXPECT_THROW(Ini().WriteInteger(u"Form info", u"Left", 1), EIniFileException);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(IniBytes(), QByteArray("[Patch]\r\nGamedataPatch=/keep\r\n"));
 }
