@@ -1,6 +1,7 @@
 #include "SettingsDialog.h"
 
 #include "BrowseFolderDlg.h"
+#include "SettingsFile.h"
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
 #include "platform/Dialogs.h"
@@ -14,13 +15,6 @@
 TSettingsDialog *SettingsDialog = nullptr;
 
 namespace {
-
-// The settings file the main window works on; the one beside the executable
-// while it has none.
-QString settingsFilePath()
-{
-    return SettingsIni ? SettingsIni->FileName() : SettingsKeys::SettingsFilePath();
-}
 
 // 0x00BBGGRR ↔ QColor; the top byte is not part of the colour.
 QColor colourOf(int colorRef)
@@ -57,7 +51,7 @@ TSettingsDialog::~TSettingsDialog() = default;
 void TSettingsDialog::SettingsDialogCreate()
 {
     using namespace SettingsKeys;
-    const TIniFile settings(settingsFilePath());
+    const TIniFile settings(SettingsFileInUse());
     GameDataFolder = Read(settings, GamedataPatch);
     m_editedBackgroundColor = Read(settings, Clear_color);
     ui->EditGDPatch->setText(GameDataFolder);
@@ -89,7 +83,7 @@ void TSettingsDialog::ButtonColorClick()
 void TSettingsDialog::OKBtnClick()
 {
     using namespace SettingsKeys;
-    const TIniFile settings(settingsFilePath());
+    const TIniFile settings(SettingsFileInUse());
     GameDataFolder = ui->EditGDPatch->text();
     Write(settings, GamedataPatch, GameDataFolder);
     Write(settings, blend_enabled, ui->blend->isChecked());

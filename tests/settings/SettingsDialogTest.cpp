@@ -2,7 +2,6 @@
 #include "SettingsTestBase.h"
 #include "fixtures/Controls.h"
 #include "main/SharedState.h"
-#include "platform/IniFile.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -316,7 +315,7 @@ TEST_F(SettingsDialogTest, RefusedWriteShowsTheErrorAndKeepsTheWindowOpen)
 {
     const QString plainFile = folder.Write(u"plain.txt"_s, "plain");
     const QString unwritable = plainFile + u"/Quimo.ini"_s;
-    SettingsIni = std::make_shared<TIniFile>(unwritable);
+    UseSettingsFile(unwritable);
     const DialogControls c = Create();
     SettingsDialog->show();
     c.EditGDPatch.setText(u"/new/gamedata"_s);

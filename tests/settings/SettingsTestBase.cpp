@@ -7,16 +7,23 @@
 SettingsTestBase::SettingsTestBase()
 {
     application.SetTitle(QStringLiteral("Quillmoor"));
-    SettingsIni = std::make_shared<TIniFile>(IniPath());
+    UseSettingsFile(IniPath());
     GameDataFolder.clear();
     CurrentFile.clear();
 }
 
 SettingsTestBase::~SettingsTestBase()
 {
+    SettingsIniPath.clear();
     SettingsIni.reset();
     GameDataFolder.clear();
     CurrentFile.clear();
+}
+
+void SettingsTestBase::UseSettingsFile(const QString &path)
+{
+    SettingsIniPath = path;
+    SettingsIni = std::make_shared<TIniFile>(path);
 }
 
 QString SettingsTestBase::IniPath() const

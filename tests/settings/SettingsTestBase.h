@@ -16,6 +16,8 @@ protected:
     SettingsTestBase();
     ~SettingsTestBase() override;
 
+    // Makes path the settings file, as the main window's creation does.
+    static void UseSettingsFile(const QString &path);
     QString IniPath() const;
     // Replaces the settings file with text (UTF-8 here, stored in the system
     // code page).
