@@ -1,10 +1,103 @@
 #include "LevelChooser.h"
 
+#include "SettingsFile.h"
+#include "main/MainForm.h"
+#include "main/SettingsKeys.h"
+#include "main/SharedState.h"
+#include "main/Windows.h"
+#include "platform/IniFile.h"
+#include "ui_LevelChooser.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
 TFormOpenLevel *FormOpenLevel = nullptr;
 
-TFormOpenLevel::TFormOpenLevel()
+namespace {
+
+const QString LevelFilePrefix = QStringLiteral("character_desc_");
+
+// Selects position in list, or nothing when the list has no item there.
+// Setting it from here does not run the list's own selection handler.
+void selectPosition(QComboBox *list, int position)
 {
-    setObjectName(QStringLiteral("FormOpenLevel"));
-    setWindowTitle(QStringLiteral("Выбор источника"));
+    list->setCurrentIndex(position < list->count() ? position : -1);
+}
+
+} // namespace
+
+TFormOpenLevel::TFormOpenLevel() : ui(std::make_unique<Ui::TFormOpenLevel>())
+{
+    ui->setupUi(this);
+    // A tool window whose title bar has no close box: only its buttons close it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().topLeft());
+
+    // activated comes from the user only, so the lists do not echo each other.
+    Handle(ui->CBLevelName, &QComboBox::activated, this, &TFormOpenLevel::CBLevelNameChange);
+    Handle(ui->CBLevelFile, &QComboBox::activated, this, &TFormOpenLevel::CBLevelFileChange);
+    Handle(ui->Button3, &QPushButton::clicked, this, &TFormOpenLevel::Button3Click);
+    Handle(ui->Button1, &QPushButton::clicked, this, &TFormOpenLevel::Button1Click);
+    Handle(ui->Button2, &QPushButton::clicked, this, &TFormOpenLevel::Button2Click);
+}
+
+TFormOpenLevel::~TFormOpenLevel() = default;
+
+void TFormOpenLevel::FormCreate()
+{
+    using SettingsKeys::Levelfiles;
+    using SettingsKeys::Levelnames;
+    const TIniFile settings(SettingsFileInUse());
+    ui->CBLevelName->clear();
+    ui->CBLevelName->addItems(settings.ReadCommaList(Levelnames.Section, Levelnames.Name, DefaultLevelNames));
+    QStringList files = settings.ReadCommaList(Levelfiles.Section, Levelfiles.Name, DefaultLevelFiles);
+    for (QString &file : files)
+        file.prepend(LevelFilePrefix);
+    ui->CBLevelFile->clear();
+    ui->CBLevelFile->addItems(files);
+    ui->CBLevelName->setCurrentIndex(-1);
+    ui->CBLevelFile->setCurrentIndex(-1);
+}
+
+void TFormOpenLevel::CBLevelNameChange()
+{
+    selectPosition(ui->CBLevelFile, ui->CBLevelName->currentIndex());
+}
+
+void TFormOpenLevel::CBLevelFileChange()
+{
+    selectPosition(ui->CBLevelName, ui->CBLevelFile->currentIndex());
+}
+
+void TFormOpenLevel::Button3Click()
+{
+    const int position = ui->CBLevelFile->currentIndex();
+    if (position < 0)
+        return;
+    hide();
+    CurrentFile = GameDataFolder + QStringLiteral("\\config\\gameplay\\") + ui->CBLevelFile->itemText(position) +
+                  QStringLiteral(".xml");
+    Form1->LabelCurLevel->setText(position < ui->CBLevelName->count() ? ui->CBLevelName->itemText(position)
+                                                                      : QString());
+    // The character shown belongs to the document that the opening drops.
+    if (auto *save = Form1->findChild<QPushButton *>(QStringLiteral("BtnSavePers")))
+        save->setEnabled(false);
+    if (auto *fields = Form1->findChild<QGroupBox *>(QStringLiteral("GBQuimo")))
+        fields->setVisible(false);
+    Form1->InitXML();
+}
+
+void TFormOpenLevel::Button1Click()
+{
+    hide();
+    Form1->OpenXML();
+}
+
+void TFormOpenLevel::Button2Click()
+{
+    hide();
 }
