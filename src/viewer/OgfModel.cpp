@@ -15,7 +15,7 @@ namespace {
 
 constexpr quint32 MeshHeaderId = 1;
 constexpr quint32 MeshHeaderSize = 44;
-constexpr qint64 HeaderChunkBytes = 52;    // identifier, size and 44 data bytes
+constexpr qint64 HeaderChunkBytes = 52; // identifier, size and 44 data bytes
 // Vertex records and indices are read and converted in blocks of this size.
 constexpr qint64 BlockBytes = 1024 * 1024;
 
