@@ -235,6 +235,8 @@ private:
         const qint64 perBlock = std::max<qint64>(1, BlockBytes / size);
         for (qint64 first = 0; first < count; first += perBlock) {
             const qint64 records = std::min(perBlock, count - first);
+            if (qint64(m_block.size()) < records * size)
+                m_block.resize(std::size_t(records * size));
             Read(position + first * size, m_block.data(), records * size, range);
             take(m_block.data(), records);
         }
@@ -248,7 +250,7 @@ private:
     qint64 m_size = 0;
     QString m_texturesFolder;
     IModelReaderUi &m_ui;
-    std::vector<char> m_block = std::vector<char>(BlockBytes);
+    std::vector<char> m_block;
 };
 
 TOGFModel::TOGFModel(std::shared_ptr<TTextureLoader> textures) : m_textures(std::move(textures)) {}
