@@ -37,6 +37,20 @@ void StartDevIL()
     iluInit();
 }
 
+int DecodeDdsImage(const QByteArray &bytes, int maxTextureSize)
+{
+    if (bytes.size() > std::numeric_limits<ILuint>::max() || CheckDdsHeader(bytes, maxTextureSize) != TDdsCheck::Sound)
+        return IL_INVALID_FILE_HEADER;
+    while (ilGetError() != IL_NO_ERROR) {
+        // Errors left from earlier calls are not this load's.
+    }
+    ilLoadL(IL_DDS, bytes.constData(), ILuint(bytes.size()));
+    if (const ILenum error = ilGetError(); error != IL_NO_ERROR)
+        return int(error);
+    iluFlipImage();
+    return 0;
+}
+
 int LoadDDSTexture(const QString &path, quint32 &texture)
 {
     QFile file(path);
@@ -47,16 +61,8 @@ int LoadDDSTexture(const QString &path, quint32 &texture)
         return IL_FILE_READ_ERROR;
     GLint maxTextureSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
-    if (bytes.size() > std::numeric_limits<ILuint>::max() || CheckDdsHeader(bytes, maxTextureSize) != TDdsCheck::Sound)
-        return IL_INVALID_FILE_HEADER;
-
-    while (ilGetError() != IL_NO_ERROR) {
-        // Errors left from earlier calls are not this load's.
-    }
-    ilLoadL(IL_DDS, bytes.constData(), ILuint(bytes.size()));
-    if (const ILenum error = ilGetError(); error != IL_NO_ERROR)
-        return int(error);
-    iluFlipImage();
+    if (const int error = DecodeDdsImage(bytes, maxTextureSize))
+        return error;
     const ILint width = ilGetInteger(IL_IMAGE_WIDTH);
     const ILint height = ilGetInteger(IL_IMAGE_HEIGHT);
     const GLenum format = formatOf(ilGetInteger(IL_IMAGE_BYTES_PER_PIXEL));

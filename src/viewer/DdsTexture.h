@@ -4,12 +4,18 @@
 
 #include "OgfModel.h"
 
+#include <QByteArray>
 #include <QString>
 
 class TRenderContext;
 
 // Starts DevIL and its utility library; once, after the context exists.
 void StartDevIL();
+
+// Checks the DDS file's header and has DevIL decode it, flipped, into its
+// current image. 0 when decoded, otherwise the non-zero DevIL error code.
+// Needs DevIL started, no GL.
+int DecodeDdsImage(const QByteArray &bytes, int maxTextureSize);
 
 // Makes a texture from the DDS file at path (a host path). 0 when it was
 // made: texture then holds its name, bound to GL_TEXTURE_2D with 2-D
