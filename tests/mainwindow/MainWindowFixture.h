@@ -15,6 +15,12 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+// Texts in test failures as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest();
