@@ -56,6 +56,9 @@ protected:
     void ClickCharacter(int row);
     QStringList CharacterListLines() const;
 
+    // Types the text into the widget key by key, any letters included.
+    static void TypeText(QWidget *widget, const QString &text);
+
     static QStringList Items(const QComboBox *box);
     // The texts of the message boxes shown so far.
     QStringList MessageTexts();
