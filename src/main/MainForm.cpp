@@ -86,8 +86,10 @@ void TForm1::connectHandlers()
 
     Handle(ui->LBCharList, &QListWidget::itemClicked, this, &TForm1::LBCharListClick);
     connect(ui->LBCharList, &QListWidget::currentRowChanged, this, [this](int row) {
-        // Moving through the list with the keyboard shows each character.
-        if (row >= 0 && !m_mouseOnCharList)
+        // Moving through the list with the keyboard shows each character. A
+        // mouse press moves the current line before it selects it; the click
+        // that follows shows the character.
+        if (row >= 0 && row == selectedCharacterPosition())
             Application->Guard([this] { LBCharListClick(); });
     });
     Handle(ui->BtnSavePers, &QPushButton::clicked, this, &TForm1::BtnSavePersClick);
@@ -133,16 +135,10 @@ void TForm1::followTypedText(QComboBox *box, void (TForm1::*changeHandler)())
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool charList = watched == ui->LBCharList->viewport();
-    if (!charList && watched != ui->LBStartDialog->viewport())
-        return QMainWindow::eventFilter(watched, event);
     // A right click opens the list's popup and leaves the selection alone.
-    if (isRightButtonEvent(event))
+    const bool list = watched == ui->LBCharList->viewport() || watched == ui->LBStartDialog->viewport();
+    if (list && isRightButtonEvent(event))
         return true;
-    if (charList && event->type() == QEvent::MouseButtonPress)
-        m_mouseOnCharList = true;
-    else if (charList && event->type() == QEvent::MouseButtonRelease)
-        m_mouseOnCharList = false;
     return QMainWindow::eventFilter(watched, event);
 }
 

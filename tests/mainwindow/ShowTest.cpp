@@ -185,6 +185,12 @@ TEST_F(ShowTest, DialogWithoutTextStopsTheShow)
     EXPECT_EQ(Lines("LBStartDialog"),
               (QStringList{QStringLiteral("esc_wolf_start"), QStringLiteral("esc_wolf_second")}));
     EXPECT_EQ(Memo("MemoInv"), u"[spawn] \\n\n\t\t\twpn_ak74 \\n\n\t\t\tammo_5.45x39_fmj = 3");
+
+    // A click on another character shows only that one.
+    dialogs->Clear();
+    ClickCharacter(0);
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(CurrentCharacter->Get_Id(), u"esc_wolf");
 }
 
 TEST_F(ShowTest, FieldThatCannotBeReadStopsTheShowThere)
