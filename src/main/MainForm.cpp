@@ -115,10 +115,12 @@ void TForm1::connectHandlers()
     Handle(ui->ButtonEditModel, &QPushButton::clicked, this, &TForm1::ButtonEditModelClick);
 }
 
-// Text typed into an editable box selects the first item that equals it, or
-// none; a change handler then runs as for a pick.
+// Text typed into an editable box stays as typed, never completed to an item,
+// and selects the first item that equals it, or none; a change handler then
+// runs as for a pick.
 void TForm1::followTypedText(QComboBox *box, void (TForm1::*changeHandler)())
 {
+    box->setCompleter(nullptr);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box, changeHandler](const QString &text) {
         QLineEdit *edit = box->lineEdit();
         const int cursor = edit->cursorPosition();

@@ -158,6 +158,15 @@ TEST_F(ListCommandsTest, NameBoxesStayInStep)
     EXPECT_EQ(captions->currentIndex(), -1);
     EXPECT_EQ(captions->currentText(), u"");
 
+    // The start of an item is not completed to it.
+    QApplication::setActiveWindow(Form1);
+    names->setFocus();
+    ASSERT_TRUE(names->lineEdit()->hasFocus());
+    names->lineEdit()->selectAll();
+    TypeText(names->lineEdit(), QStringLiteral("GENERATE_NAME_b"));
+    EXPECT_EQ(names->currentText(), u"GENERATE_NAME_b");
+    EXPECT_EQ(names->currentIndex(), -1);
+
     // Typed text that equals an item selects it.
     TypeText(captions->lineEdit(), QStringLiteral("Зомби"));
     EXPECT_EQ(captions->currentIndex(), 7);
