@@ -153,12 +153,14 @@ void TForm1::FormCreate()
     const TIniFile &ini = *SettingsIni;
     GameDataFolder = Read(ini, GamedataPatch);
 
+    // The stored geometry as it is, even off the screen. The size is the
+    // window's own, inside the frame that the window manager adds.
     const int left = Read(ini, Left);
     const int top = Read(ini, Top);
     move(left, top);
-    const int outerWidth = Read(ini, Width);
-    const int outerHeight = Read(ini, Height);
-    resize(outerWidth, outerHeight);
+    const int width = Read(ini, Width);
+    const int height = Read(ini, Height);
+    resize(width, height);
 
     ::DefaultLevelFiles = SettingsKeys::DefaultLevelFiles.toString();
     ::DefaultLevelNames = SettingsKeys::DefaultLevelNames.toString();

@@ -102,6 +102,17 @@ TEST_F(StoreTest, UneditedStoreWritesTheFieldsAsShown)
     EXPECT_EQ(ReadFileBytes(tablePath), tableBefore);
 }
 
+TEST_F(StoreTest, MemoTextsAreStoredExactly)
+{
+    Show(0);
+    const QString supplies = QStringLiteral("[spawn] \\n\n\twpn\u00A0pm = 1\n\nend ");
+    Memo("MemoInv")->setPlainText(supplies);
+    Memo("MemoBio")->setPlainText(QStringLiteral("Волк\u00A0- сталкер\n"));
+    Store();
+    EXPECT_EQ(CurrentCharacter->Get_Supplies(), supplies);
+    EXPECT_EQ(Records().at(2), QStringLiteral("esc_wolf_bio=Волк\u00A0- сталкер\n"));
+}
+
 TEST_F(StoreTest, ChangedIdentifierIsListed)
 {
     Show(1);
