@@ -158,9 +158,9 @@ void TForm1::FormCreate()
     const int left = Read(ini, Left);
     const int top = Read(ini, Top);
     move(left, top);
-    const int width = Read(ini, Width);
-    const int height = Read(ini, Height);
-    resize(width, height);
+    const int storedWidth = Read(ini, Width);
+    const int storedHeight = Read(ini, Height);
+    resize(storedWidth, storedHeight);
 
     ::DefaultLevelFiles = SettingsKeys::DefaultLevelFiles.toString();
     ::DefaultLevelNames = SettingsKeys::DefaultLevelNames.toString();
