@@ -124,12 +124,8 @@ private:
                 nextLine();
                 continue;
             }
-            if (marker == NextRecord) {
+            if (marker != Text) {
                 m_column += at;
-                return {};
-            }
-            if (marker == RecordEnd) {
-                m_column += at + kRecordClose.size();
                 return {};
             }
             m_column += at + kTextOpen.size();

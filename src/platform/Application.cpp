@@ -1,8 +1,8 @@
 #include "Application.h"
 
+#include "ApplicationEvents.h"
 #include "Dialogs.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWidget>
@@ -12,21 +12,16 @@ TApplication *Application = nullptr;
 TApplication::TApplication()
 {
     Application = this;
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::Idle);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive)
-            emit Activate();
-        else
-            emit Deactivate();
-    });
+    ApplicationEvents::Application().OnError = [this](const QString &message) { ShowErrorMessage(message); };
 }
 
 TApplication::~TApplication()
 {
     destroyForms();
-    if (Application == this)
+    if (Application == this) {
         Application = nullptr;
+        ApplicationEvents::Application().OnError = nullptr;
+    }
 }
 
 void TApplication::adopt(QWidget *window, TFormHandlers *handlers)
@@ -97,6 +92,10 @@ QString TApplication::ErrorBoxText(const QString &message)
 void TApplication::ShowException(const std::exception &error)
 {
     const auto *own = dynamic_cast<const Exception *>(&error);
-    const QString message = own ? own->Message() : QString::fromUtf8(error.what());
+    ShowErrorMessage(own ? own->Message() : QString::fromUtf8(error.what()));
+}
+
+void TApplication::ShowErrorMessage(const QString &message)
+{
     Dialogs().ShowMessageBox({m_title, ErrorBoxText(message), TMessageIcon::Error, nullptr});
 }

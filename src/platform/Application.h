@@ -1,6 +1,7 @@
 #pragma once
 // The application object: the title, the error box, the windows created in
-// order, the message loop, and the guard every event handler runs in.
+// order, the message loop, and the guard every event handler runs in. Its
+// idle, activation and deactivation events are ApplicationEvents::Application().
 
 #include "Errors.h"
 
@@ -58,11 +59,8 @@ public:
     // character's code is above that of ".".
     static QString ErrorBoxText(const QString &message);
 
-signals:
-    // Once after each burst of messages, before the loop waits.
-    void Idle();
-    void Activate();
-    void Deactivate();
+    // The error box for a message.
+    void ShowErrorMessage(const QString &message);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -104,6 +104,15 @@ QString decodeCharacterReferences(const QString &text)
     return decoded;
 }
 
+// A "&" that would read as the start of a character reference is written as
+// a reference itself, so that every value reads back as it was written.
+QByteArray encodeValue(QStringView value)
+{
+    static const QRegularExpression lookalike(QStringLiteral("&(?=#[0-9]{1,7};)"));
+    const QString protectedValue = value.toString().replace(lookalike, QStringLiteral("&#38;"));
+    return CodePage::FromUnicode(protectedValue, CodePage::Unmappable::CharacterReference);
+}
+
 // What a read hands back of a stored value: up to its first NUL, with
 // character references decoded, cut to the longest value a read returns.
 QString storedValue(const QString &value)
@@ -191,7 +200,7 @@ void TIniFile::WriteString(QStringView section, QStringView key, QStringView val
     }
 
     const KeyLocation at = locate(lines, section, key);
-    const QByteArray valueBytes = CodePage::FromUnicode(value, CodePage::Unmappable::CharacterReference);
+    const QByteArray valueBytes = encodeValue(value);
     const QByteArray keyLine = CodePage::FromUnicode(key, CodePage::Unmappable::CharacterReference) + '=' + valueBytes;
     if (at.keyLine >= 0) {
         QByteArray &line = lines[at.keyLine];

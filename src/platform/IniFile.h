@@ -8,7 +8,9 @@
 // "key=value" holds a value, lines starting with ";" are comments, anything
 // else is ignored. Section and key names ignore letter case; blanks around
 // names and values are not part of them. Only the first section of a name
-// counts, and in it the first line of a key.
+// counts, and in it the first line of a key. A character the code page lacks
+// is written as "&#NNNN;" (and an "&" that would read as such a reference as
+// "&#38;"); reads turn decimal references back into their characters.
 
 #include <QString>
 #include <QStringList>

@@ -132,8 +132,8 @@ TEST(ApplicationEvents, ProgramActivationFollowsApplicationState)
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     seen.clear();
 
-    const Qt::ApplicationState states[] = {Qt::ApplicationActive,    Qt::ApplicationActive, Qt::ApplicationInactive,
-                                           Qt::ApplicationHidden,    Qt::ApplicationActive, Qt::ApplicationSuspended,
+    const Qt::ApplicationState states[] = {Qt::ApplicationActive,  Qt::ApplicationActive, Qt::ApplicationInactive,
+                                           Qt::ApplicationHidden,  Qt::ApplicationActive, Qt::ApplicationSuspended,
                                            Qt::ApplicationInactive};
     for (Qt::ApplicationState state : states)
         emit qGuiApp->applicationStateChanged(state);

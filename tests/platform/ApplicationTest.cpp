@@ -1,5 +1,6 @@
 #include "fixtures/ScriptedDialogs.h"
 #include "platform/Application.h"
+#include "platform/ApplicationEvents.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -163,4 +164,15 @@ TEST_F(ApplicationTest, GuardShowsTheErrorAndStopsTheAction)
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_EQ(dialogs->Messages().first().Text, QStringLiteral("List index out of bounds (7)"));
     EXPECT_TRUE(application.Guard([] {}));
+}
+
+TEST_F(ApplicationTest, ErrorsOfIdleHandlersReachTheErrorBox)
+{
+    ApplicationEvents::Application().OnIdle = [] { throw EInOutError(EInOutError::FileNotFound); };
+    QTimer::singleShot(50, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    ApplicationEvents::Application().OnIdle = nullptr;
+    ASSERT_FALSE(dialogs->Messages().isEmpty());
+    EXPECT_EQ(dialogs->Messages().first().Caption, QStringLiteral("Quillmoor"));
+    EXPECT_EQ(dialogs->Messages().first().Text, QStringLiteral("File not found."));
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -224,6 +225,11 @@ TEST_F(IniFileTest, TextOutsideTheCodePageSurvivesAWrite)
     EXPECT_EQ(IniBytes(),
               QByteArray("[Patch]\r\nGamedataPatch=/home/j&#252;rgen/\xD1\xF2\xE0\xEB\xEA\xE5\xF0/gamedata\r\n"));
     EXPECT_EQ(Ini().ReadString(u"Patch", u"GamedataPatch", u""), folderPath);
+
+    // Text that looks like a character reference reads back as written too.
+    const QString lookalike = u"&#1; &#252; &#; &amp; &#9999999;"_s;
+    Ini().WriteString(u"s", u"k", lookalike);
+    EXPECT_EQ(Ini().ReadString(u"s", u"k", u""), lookalike);
 }
 
 TEST_F(IniFileTest, WriteTimeWritesHoursMinutesSeconds)
@@ -257,4 +263,15 @@ TEST_F(IniFileTest, RefusedWriteRaisesAndChangesNothing)
     EXPECT_TRUE(QFileInfo(folder.File(u"folder.ini"_s)).isDir());
     EXPECT_EQ(folder.Read(u"plain.txt"_s), QByteArray("plain"));
     EXPECT_FALSE(QFileInfo::exists(folder.File(u"no"_s)));
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads through any file mode";
+    const QString path = WriteIni("[Patch]\r\nGamedataPatch=/keep\r\n");
+    QFile::setPermissions(path, QFile::WriteOwner);
+    EXPECT_THROW(Ini().WriteInteger(u"Form info", u"Left", 1), EIniFileException);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(IniBytes(), QByteArray("[Patch]\r\nGamedataPatch=/keep\r\n"));
 }
