@@ -1,5 +1,6 @@
 #include "SharedState.h"
 
+QString SettingsIniPath;
 std::shared_ptr<TIniFile> SettingsIni;
 QString GameDataFolder;
 QString CurrentFile;
@@ -8,4 +9,4 @@ QString DefaultLevelFiles;
 std::shared_ptr<IXMLXmlType> CurrentRoot;
 std::shared_ptr<IXMLXmlType> NpcProfileRoot;
 std::shared_ptr<IXMLSpecific_characterType> CurrentCharacter;
-QString BioNamesPath;
+TBioNameTable BioNames;

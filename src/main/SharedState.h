@@ -2,6 +2,8 @@
 // The process-wide state that the windows share. All of it is empty when the
 // process starts.
 
+#include "BioNames.h"
+
 #include <QString>
 #include <memory>
 
@@ -9,12 +11,16 @@ class TIniFile;
 class IXMLXmlType;
 class IXMLSpecific_characterType;
 
-// The settings file "Quimo.ini" beside the executable; made first thing when
-// the main window is created and kept for the whole run.
+// The path of the settings file: "Quimo.ini" beside the executable, taken when
+// the main window is created unless it was set before (tests do).
+extern QString SettingsIniPath;
+// The settings file; made first thing when the main window is created and
+// kept for the whole run.
 extern std::shared_ptr<TIniFile> SettingsIni;
 // The folder that holds config, meshes and textures.
 extern QString GameDataFolder;
-// The full path of the open character description file.
+// The full path of the open character description file: the file that
+// CurrentRoot was loaded from.
 extern QString CurrentFile;
 // The built-in level names and level file identifiers, as comma texts.
 extern QString DefaultLevelNames;
@@ -24,5 +30,6 @@ extern std::shared_ptr<IXMLXmlType> CurrentRoot;
 extern std::shared_ptr<IXMLXmlType> NpcProfileRoot;
 // The character shown in the main window.
 extern std::shared_ptr<IXMLSpecific_characterType> CurrentCharacter;
-// The string table's path, fixed at start-up.
-extern QString BioNamesPath;
+// The string table of names and biographies, read at start-up; its path is
+// fixed then too.
+extern TBioNameTable BioNames;

@@ -1,0 +1,225 @@
+#include "MainWindowFixture.h"
+
+#include "main/SettingsKeys.h"
+#include "main/SharedState.h"
+#include "platform/IniFile.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTime>
+
+namespace {
+
+QStringList commaItems(QStringView text)
+{
+    return text.toString().split(u',');
+}
+
+using CreationTest = MainWindowTest;
+
+TEST_F(CreationTest, FirstStartWithoutSettingsUsesTheDefaults)
+{
+    StartWindow();
+
+    EXPECT_EQ(Form1->x(), 100);
+    EXPECT_EQ(Form1->y(), 100);
+    EXPECT_EQ(Form1->width(), 800);
+    EXPECT_EQ(Form1->height(), 632);
+    EXPECT_TRUE(GameDataFolder.isEmpty());
+    EXPECT_EQ(DefaultLevelNames, SettingsKeys::DefaultLevelNames.toString());
+    EXPECT_EQ(DefaultLevelFiles, SettingsKeys::DefaultLevelFiles.toString());
+    EXPECT_EQ(commaItems(DefaultLevelFiles).size(), 15);
+
+    auto *names = Find<QComboBox>(QStringLiteral("CBName"));
+    auto *russianNames = Find<QComboBox>(QStringLiteral("CBnamerus"));
+    EXPECT_EQ(Items(names), commaItems(SettingsKeys::DefaultGenerateNames));
+    EXPECT_EQ(Items(russianNames), commaItems(SettingsKeys::DefaultGenerateNamesRus));
+    EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBCommunity"))), commaItems(SettingsKeys::DefaultCommunities));
+    EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBTerrain"))), commaItems(SettingsKeys::DefaultTerrains));
+    EXPECT_EQ(Items(names).size(), 9);
+
+    // Filling a list selects nothing and keeps the design text.
+    EXPECT_EQ(names->currentIndex(), -1);
+    EXPECT_EQ(names->currentText(), u"CBName");
+    EXPECT_EQ(russianNames->currentText(), u"CBnamerus");
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBCommunity"))->currentText(), u"");
+
+    auto *crouch = Find<QComboBox>(QStringLiteral("CBCrouchType"));
+    EXPECT_EQ(Items(crouch),
+              (QStringList{QStringLiteral("Слабое приседание (0)"), QStringLiteral("Полное приседание (1)"),
+                           QStringLiteral("Случайное приседание (-1)")}));
+    EXPECT_EQ(crouch->currentIndex(), -1);
+    EXPECT_FALSE(crouch->isEditable());
+}
+
+TEST_F(CreationTest, StartTakesTheStoredGeometryAndLists)
+{
+    folder.Write(QStringLiteral("Quimo.ini"), "[Form info]\r\nLeft=0x20\r\nTop=-5\r\nWidth=640\r\nHeight=480\r\n"
+                                              "[Data]\r\nCommunities=\r\nTerrains=a b,\"c d\"\r\n");
+    StartWindow();
+
+    EXPECT_EQ(Form1->x(), 32);
+    EXPECT_EQ(Form1->y(), -5);
+    EXPECT_EQ(Form1->width(), 640);
+    EXPECT_EQ(Form1->height(), 480);
+    EXPECT_TRUE(Items(Find<QComboBox>(QStringLiteral("CBCommunity"))).isEmpty());
+    EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBTerrain"))),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c d")}));
+    EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBName"))).size(), 9);
+}
+
+TEST_F(CreationTest, ExitWritesGeometryAndTimeAndTheNextStartTakesThem)
+{
+    folder.Write(QStringLiteral("Quimo.ini"), "; kept\r\n[Patch]\r\nGamedataPatch=/nowhere\r\n");
+    StartWindow();
+    Form1->move(150, 160);
+    Form1->resize(640, 480);
+    EndRun();
+
+    const TIniFile ini(SettingsIniPath);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Left", 0), 150);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Top", 0), 160);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Width", 0), 640);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Height", 0), 480);
+    const QString writeTime = ini.ReadString(u"Other", u"Write time", u"");
+    EXPECT_FALSE(writeTime.isEmpty());
+    EXPECT_EQ(ini.ReadString(u"Patch", u"GamedataPatch", u""), u"/nowhere");
+    EXPECT_TRUE(folder.Read(QStringLiteral("Quimo.ini")).startsWith("; kept"));
+
+    StartWindow();
+    EXPECT_EQ(Form1->geometry(), QRect(150, 160, 640, 480));
+    EXPECT_EQ(GameDataFolder, u"/nowhere");
+}
+
+TEST_F(CreationTest, RefusedSettingsWriteAtExitShowsTheError)
+{
+    // A folder where the settings file should be: reads give defaults, writes fail.
+    folder.Write(QStringLiteral("Quimo.ini/placeholder"), "");
+    StartWindow();
+    dialogs->Clear();
+    EndRun();
+
+    const QList<ScriptedDialogs::Shown> messages = dialogs->Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].Text, QStringLiteral("Unable to write to %1.").arg(SettingsIniPath));
+    EXPECT_EQ(messages[0].Caption, u"Quillmoor");
+    EXPECT_EQ(messages[0].Icon, TMessageIcon::Error);
+}
+
+TEST_F(CreationTest, ControlsStartAsDesigned)
+{
+    StartWindow();
+    EXPECT_EQ(Form1->windowTitle(), u"Quillmoor");
+    EXPECT_EQ(Form1->objectName(), u"Form1");
+    EXPECT_FALSE(Find<QListWidget>(QStringLiteral("LBCharList"))->isVisibleTo(Form1));
+    EXPECT_FALSE(Find<QGroupBox>(QStringLiteral("GBQuimo"))->isVisibleTo(Form1));
+    EXPECT_FALSE(Find<QPushButton>(QStringLiteral("BtnSavePers"))->isEnabled());
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelCurLevel"))->text(), u"-");
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelCurFile"))->text(), u"-");
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelTotalChars"))->text(), u"Debug ");
+    EXPECT_EQ(Form1->LabelCurLevel, Find<QLabel>(QStringLiteral("LabelCurLevel")));
+    EXPECT_EQ(Form1->EditModel, Find<QLineEdit>(QStringLiteral("EditModel")));
+
+    const QStringList edits = {QStringLiteral("EditCID"),      QStringLiteral("EditBio"),
+                               QStringLiteral("EditIcon"),     QStringLiteral("EditModel"),
+                               QStringLiteral("EditVoice"),    QStringLiteral("EditPanic"),
+                               QStringLiteral("EditRank"),     QStringLiteral("EditReputation"),
+                               QStringLiteral("EditMoneyMin"), QStringLiteral("EditMoneyMax")};
+    for (const QString &name : edits)
+        EXPECT_EQ(Find<QLineEdit>(name)->text(), name);
+    EXPECT_EQ(Find<QPlainTextEdit>(QStringLiteral("MemoBio"))->toPlainText(), u"MemoBio");
+    EXPECT_EQ(Find<QPlainTextEdit>(QStringLiteral("MemoInv"))->toPlainText(), u"MemoInv");
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->currentText(), u"CBClass");
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 0);
+
+    const std::pair<const char *, int> limits[] = {
+        {"EditRank", 6}, {"EditReputation", 6}, {"EditMoneyMin", 9}, {"EditMoneyMax", 9}};
+    for (const auto &[name, limit] : limits) {
+        // The design text is longer than the limit and shown whole; typing
+        // cannot make a text longer than the limit.
+        QLineEdit *edit = Find<QLineEdit>(QString::fromLatin1(name));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("1234567890"));
+        EXPECT_EQ(edit->text(), QStringLiteral("1234567890").left(limit)) << name;
+        edit->setText(QStringLiteral("12345678901"));
+        EXPECT_EQ(edit->text().size(), 11) << name;
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), u"1234567890") << name;
+        QTest::keyClick(edit, Qt::Key_0);
+        EXPECT_EQ(edit->text(), u"1234567890") << name;
+    }
+
+    const std::pair<const char *, const char *> checkBoxes[] = {{"CBNoRandom", "Не случайный персонаж"},
+                                                                {"CBTeamDefault", "Команда по умолчанию"},
+                                                                {"CBMoneyInfinite", "Бесконечные деньги"}};
+    for (const auto &[name, caption] : checkBoxes)
+        EXPECT_EQ(Find<QCheckBox>(QString::fromLatin1(name))->text(), QString::fromUtf8(caption));
+}
+
+TEST_F(CreationTest, MenusStartAsDesigned)
+{
+    StartWindow();
+    struct Item {
+        const char *Name;
+        const char *Caption;
+        bool Enabled;
+    };
+    const Item items[] = {
+        {"N5", "Открыть xml", true},
+        {"savexml1", "Сохранить xml", false},
+        {"savexml2", "Сохранить xml как ...", false},
+        {"BioNames1", "Сохранить файл BioNames", true},
+        {"N11", "___________________", false},
+        {"N8", "Сохранить персонажа", false},
+        {"N9", "Загрузить персонажа", false},
+        {"N12", "___________________", false},
+        {"N2", "Выход", true},
+        {"N19", "Добавить персонажа", true},
+        {"N17", "Дублировать персонажа", true},
+        {"N18", "Удалить персонажа", true},
+        {"N14", "Выбор уровня", true},
+        {"Ogf1", "Просмотрщик Ogf", true},
+        {"N13", "Настройки", true},
+        {"F11", "Открыть справку (F1)", false},
+        {"N4", "О программе", true},
+        {"N15", "Копировать", true},
+        {"N16", "Удалить", true},
+        {"N6", "Добавить", true},
+        {"N21", "Удалить", true},
+    };
+    for (const Item &item : items) {
+        QAction *action = Action(QString::fromLatin1(item.Name));
+        ASSERT_NE(action, nullptr) << item.Name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.Caption)) << item.Name;
+        EXPECT_EQ(action->isEnabled(), item.Enabled) << item.Name;
+        EXPECT_TRUE(action->shortcut().isEmpty()) << item.Name;
+    }
+
+    const std::pair<const char *, const char *> menus[] = {
+        {"N1", "Файл"}, {"N10", "Правка"}, {"N7", "Инструменты"}, {"N3", "Справка"}};
+    for (const auto &[name, title] : menus)
+        EXPECT_EQ(Find<QMenu>(QString::fromLatin1(name))->title(), QString::fromUtf8(title)) << name;
+    EXPECT_FALSE(Find<QMenu>(QStringLiteral("N10"))->menuAction()->isEnabled());
+    EXPECT_TRUE(Find<QMenu>(QStringLiteral("N1"))->menuAction()->isEnabled());
+
+    const QList<QAction *> tools = Find<QMenu>(QStringLiteral("N7"))->actions();
+    ASSERT_EQ(tools.size(), 4);
+    EXPECT_TRUE(tools[2]->text().isEmpty());
+}
+
+TEST_F(CreationTest, ExitClosesTheMainWindow)
+{
+    StartWindow();
+    Form1->show();
+    Action(QStringLiteral("N2"))->trigger();
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+} // namespace
