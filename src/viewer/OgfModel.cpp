@@ -1,0 +1,264 @@
+#include "OgfModel.h"
+
+#include "platform/CodePage.h"
+#include "platform/HostPath.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr quint32 MeshHeaderId = 1;
+constexpr quint32 MeshHeaderSize = 44;
+constexpr qint64 HeaderChunkBytes = 52; // identifier, size and 44 data bytes
+
+struct TVertexLayout {
+    quint32 format;
+    qint64 recordSize;
+    qint64 position; // byte offset of X, Y, Z
+    qint64 texture;  // byte offset of U, V
+};
+constexpr TVertexLayout VertexLayouts[] = {
+    {0x12071980, 60, 0, 48}, // one bone link
+    {0x240E3300, 64, 4, 56}, // two bone links
+};
+
+const TVertexLayout *layoutOf(quint32 format)
+{
+    for (const TVertexLayout &layout : VertexLayouts) {
+        if (layout.format == format)
+            return &layout;
+    }
+    return nullptr;
+}
+
+float floatAt(const char *bytes)
+{
+    const quint32 raw = qFromLittleEndian<quint32>(bytes);
+    float value;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+} // namespace
+
+EModelFileError::EModelFileError(const QString &fileName, const QString &problem)
+    : Exception(QStringLiteral("Файл модели \"%1\" повреждён: %2").arg(fileName, problem))
+{
+}
+
+QString JoinPath(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(u'\\'))
+        return folder + name;
+    return folder + u'\\' + name;
+}
+
+// Reads one file into a model. Every read is checked against the part of the
+// file it belongs to (the file, the children chunk, one mesh), so a damaged
+// file is refused before anything is read out of bounds.
+class TOGFModel::TReader {
+public:
+    TReader(TOGFModel &model, const QString &path, const QString &texturesFolder, IModelReaderUi &ui)
+        : m_model(model), m_path(path), m_file(path), m_texturesFolder(texturesFolder), m_ui(ui)
+    {
+        errno = 0;
+        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw EInOutError::FromErrno(errno != 0 ? errno : ENOENT);
+        m_size = m_file.size();
+    }
+
+    void ReadModel()
+    {
+        const TRange file{0, m_size, QStringLiteral("файл")};
+        // The first chunk (the model header) is always 52 bytes; the second
+        // (the description) is passed over by its size.
+        const TRange description = ChunkData(HeaderChunkBytes, file, QStringLiteral("блок описания"));
+        const TRange children = ChunkData(description.end, file, QStringLiteral("блок потомков"));
+        if (children.Size() == 0)
+            return;
+        const TRange first = ChunkData(children.begin, children, QStringLiteral("сетка"));
+        ReadOgfMesh(first);
+        if (children.Size() != first.Size() + 8)
+            ReadOgfMesh(ChunkData(first.end, children, QStringLiteral("сетка")));
+    }
+
+private:
+    // Bytes [begin, end) of the file, and what they are, for messages.
+    struct TRange {
+        qint64 begin;
+        qint64 end;
+        QString what;
+        qint64 Size() const { return end - begin; }
+    };
+
+    void ReadOgfMesh(const TRange &mesh)
+    {
+        const quint32 headerId = ReadU32(mesh.begin, mesh);
+        const quint32 headerSize = ReadU32(mesh.begin + 4, mesh);
+        if (headerId != MeshHeaderId && headerSize != MeshHeaderSize)
+            return;
+
+        const TRange textureChunk = ChunkData(mesh.begin + HeaderChunkBytes, mesh, mesh.what);
+        const QByteArray textureData = ReadBytes(textureChunk.begin, textureChunk.Size(), mesh);
+        const qsizetype nul = textureData.indexOf('\0');
+        const QString textureName = CodePage::ToUnicode(nul < 0 ? textureData : textureData.left(nul));
+
+        // The vertex chunk: identifier and size (not used), format, count.
+        qint64 position = textureChunk.end;
+        const quint32 format = ReadU32(position + 8, mesh);
+        const quint32 vertexCount = ReadU32(position + 12, mesh);
+        position += 16;
+        const TVertexLayout *layout = layoutOf(format);
+        if (!layout) {
+            m_ui.ShowMessage(QStringLiteral("ident"), QString::number(qint32(format)));
+            m_model.Clear();
+            return;
+        }
+
+        TMaterial material;
+        if (vertexCount > (mesh.end - position) / layout->recordSize) {
+            Fail(QStringLiteral("%1 вершин по %2 байт не помещаются в сетку: с позиции %3 до её конца %4 байт")
+                     .arg(vertexCount)
+                     .arg(layout->recordSize)
+                     .arg(position)
+                     .arg(mesh.end - position));
+        }
+        const qint64 vertexBytes = qint64(vertexCount) * layout->recordSize;
+        const auto records = ReadBuffer(position, vertexBytes, mesh);
+        material.Vertices.resize(vertexCount);
+        for (quint32 i = 0; i < vertexCount; ++i) {
+            const char *record = records.get() + qint64(i) * layout->recordSize;
+            const char *xyz = record + layout->position;
+            const char *uv = record + layout->texture;
+            material.Vertices[i] = {floatAt(xyz), floatAt(xyz + 4), floatAt(xyz + 8), floatAt(uv), -floatAt(uv + 4)};
+        }
+        material.VertexCount = int(vertexCount);
+        position += vertexBytes;
+
+        // The index chunk: identifier and size (not used), count, 16-bit indices.
+        const quint32 indexCount = ReadU32(position + 8, mesh);
+        position += 12;
+        if (indexCount > (mesh.end - position) / 2) {
+            Fail(QStringLiteral("%1 индексов не помещаются в сетку: с позиции %2 до её конца %3 байт")
+                     .arg(indexCount)
+                     .arg(position)
+                     .arg(mesh.end - position));
+        }
+        const auto indices = ReadBuffer(position, qint64(indexCount) * 2, mesh);
+        material.Indices.resize(indexCount);
+        for (quint32 i = 0; i < indexCount; ++i) {
+            const quint16 index = qFromLittleEndian<quint16>(indices.get() + qint64(i) * 2);
+            if (index >= vertexCount)
+                Fail(QStringLiteral("индекс %1 указывает за пределы %2 вершин сетки").arg(index).arg(vertexCount));
+            material.Indices[i] = index;
+        }
+        material.IndexCount = int(indexCount);
+
+        if (m_model.m_textures) {
+            const QString texturePath = HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds")));
+            quint32 texture = 0;
+            if (m_model.m_textures->LoadDDSTexture(texturePath, texture) == 0)
+                material.Texture = texture;
+        }
+        m_model.m_materials[m_model.m_count++] = std::move(material);
+    }
+
+    // The data of the chunk at position, which must lie within parent.
+    TRange ChunkData(qint64 position, const TRange &parent, const QString &what)
+    {
+        const quint32 size = ReadU32(position + 4, parent);
+        const qint64 begin = position + 8;
+        if (size > parent.end - begin) {
+            Fail(QStringLiteral("блок размером %1 байт с позиции %2 выходит за пределы: %3 кончается на позиции %4")
+                     .arg(size)
+                     .arg(begin)
+                     .arg(parent.what)
+                     .arg(parent.end));
+        }
+        return {begin, begin + size, what};
+    }
+
+    void Read(qint64 position, char *destination, qint64 count, const TRange &range)
+    {
+        if (position < range.begin || count > range.end - position) {
+            Fail(QStringLiteral("данные обрываются: с позиции %1 нужно %2 байт, а %3 кончается на позиции %4")
+                     .arg(position)
+                     .arg(count)
+                     .arg(range.what)
+                     .arg(range.end));
+        }
+        if (count == 0)
+            return;
+        if (!m_file.seek(position) || m_file.read(destination, count) != count)
+            Fail(QStringLiteral("не удалось прочитать %1 байт с позиции %2").arg(count).arg(position));
+    }
+
+    quint32 ReadU32(qint64 position, const TRange &range)
+    {
+        char bytes[4];
+        Read(position, bytes, 4, range);
+        return qFromLittleEndian<quint32>(bytes);
+    }
+
+    QByteArray ReadBytes(qint64 position, qint64 count, const TRange &range)
+    {
+        QByteArray bytes(count, Qt::Uninitialized);
+        Read(position, bytes.data(), count, range);
+        return bytes;
+    }
+
+    std::unique_ptr<char[]> ReadBuffer(qint64 position, qint64 count, const TRange &range)
+    {
+        auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(count));
+        Read(position, buffer.get(), count, range);
+        return buffer;
+    }
+
+    [[noreturn]] void Fail(const QString &problem) const { throw EModelFileError(m_path, problem); }
+
+    TOGFModel &m_model;
+    QString m_path;
+    QFile m_file;
+    qint64 m_size = 0;
+    QString m_texturesFolder;
+    IModelReaderUi &m_ui;
+};
+
+TOGFModel::TOGFModel(std::shared_ptr<TTextureLoader> textures) : m_textures(std::move(textures)) {}
+
+TOGFModel::~TOGFModel()
+{
+    Clear();
+}
+
+void TOGFModel::Clear()
+{
+    for (int i = 0; i < m_count; ++i) {
+        if (m_materials[i].Texture != 0 && m_textures)
+            m_textures->DeleteTexture(m_materials[i].Texture);
+        m_materials[i] = TMaterial();
+    }
+    m_count = 0;
+}
+
+void TOGFModel::LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui)
+{
+    Clear();
+    const QString hostPath = HostPath(path);
+    if (!QFileInfo(hostPath).isFile()) {
+        ui.ShowMessage(QStringLiteral("Внимание!"), QStringLiteral("Модель не найдена!"));
+        return;
+    }
+    ui.SetStatusText(hostPath);
+    try {
+        TReader reader(*this, hostPath, texturesFolder, ui);
+        reader.ReadModel();
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The model shown by the viewer and its reader for the game's OGF files. The
+// mesh data here is free of OpenGL; textures come from a TTextureLoader and
+// Draw is defined with the other drawing code (ModelRenderer.cpp).
+
+#include "platform/Errors.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+// One vertex as the drawing hands it to OpenGL: stride 20 bytes, position at
+// byte 0, texture coordinates at byte 12.
+struct TModelVertex {
+    float X, Y, Z;
+    float U; // as in the file
+    float V; // the file's value negated
+};
+static_assert(sizeof(TModelVertex) == 20);
+static_assert(offsetof(TModelVertex, U) == 12);
+
+// One drawable mesh: a textured triangle list.
+struct TMaterial {
+    std::vector<quint32> Indices; // three per triangle, each below VertexCount
+    int IndexCount = 0;
+    std::vector<TModelVertex> Vertices;
+    int VertexCount = 0;
+    quint32 Texture = 0; // OpenGL texture name; 0: drawn untextured
+};
+
+// Makes and frees the textures of models. The viewer's implementation works
+// in its OpenGL context (DdsTexture.h); tests give fakes.
+class TTextureLoader {
+public:
+    virtual ~TTextureLoader() = default;
+    // 0 when a texture was created from the DDS file at path (its name is then
+    // in texture, never 0); otherwise a non-zero error code and no texture.
+    virtual int LoadDDSTexture(const QString &path, quint32 &texture) = 0;
+    virtual void DeleteTexture(quint32 texture) = 0;
+};
+
+// What the reader tells the user; the viewer window implements it.
+class IModelReaderUi {
+public:
+    virtual ~IModelReaderUi() = default;
+    // A message box with one OK button; returns when the user has closed it.
+    virtual void ShowMessage(const QString &caption, const QString &text) = 0;
+    // The text of the viewer's status bar.
+    virtual void SetStatusText(const QString &text) = 0;
+};
+
+// A model file that is not what its chunks claim: it ends early, a count or a
+// chunk does not fit in the data around it, or an index points past its
+// mesh's vertices.
+class EModelFileError : public Exception {
+public:
+    EModelFileError(const QString &fileName, const QString &problem);
+};
+
+// folder + name with exactly one backslash between them.
+QString JoinPath(const QString &folder, const QString &name);
+
+class TOGFModel {
+public:
+    static constexpr int MaxMaterials = 2;
+
+    // textures may be null: the meshes are then read without textures.
+    explicit TOGFModel(std::shared_ptr<TTextureLoader> textures = nullptr);
+    ~TOGFModel(); // deletes the model's textures
+    TOGFModel(const TOGFModel &) = delete;
+    TOGFModel &operator=(const TOGFModel &) = delete;
+
+    // Reads the first one or two meshes of the OGF file at path (a game path:
+    // backslashes and any letter case) with their textures below
+    // texturesFolder. A missing file shows "Модель не найдена!"; a mesh in a
+    // vertex format other than the two known ones shows its number ("ident")
+    // and drops what was read so far. Raises EInOutError when the file cannot
+    // be opened and EModelFileError when it is damaged; the model is then
+    // empty. What was read before is replaced.
+    void LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui);
+
+    // Draws the materials with the current OpenGL state (ModelRenderer.cpp).
+    void Draw() const;
+
+    int Count() const { return m_count; }
+    // The meshes read, in file order (the first Count() materials).
+    std::span<const TMaterial> Materials() const { return {m_materials.data(), std::size_t(m_count)}; }
+
+private:
+    class TReader;
+
+    void Clear();
+
+    std::shared_ptr<TTextureLoader> m_textures;
+    std::array<TMaterial, MaxMaterials> m_materials;
+    int m_count = 0;
+};

@@ -1,0 +1,362 @@
+#include "ViewerFakes.h"
+#include "fixtures/ModelBytes.h"
+#include "fixtures/TempFolder.h"
+#include "platform/Errors.h"
+#include "viewer/OgfModel.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace ModelBytes;
+
+namespace {
+
+Mesh triangle(quint32 format = OneLinkFormat, const QByteArray &texture = "act\\act_stalker", float x = 1.5f)
+{
+    Mesh mesh;
+    mesh.format = format;
+    mesh.textureChunk = TextureChunkData(texture);
+    mesh.vertices = {{x, 2.5f, 3.5f, 0.125f, 0.25f}, {-1, 0, 2, 0.5f, 0.75f}, {4, 5, 6, 1, -0.5f}};
+    mesh.indices = {0, 1, 2};
+    return mesh;
+}
+
+// Where the counts of a mesh lie, the mesh's data starting at data.
+struct MeshOffsets {
+    qsizetype textureSize, vertexCount, indexCount, firstIndex;
+};
+
+MeshOffsets offsetsOf(qsizetype data, const Mesh &mesh)
+{
+    const qsizetype recordSize = mesh.format == OneLinkFormat ? 60 : 64;
+    const qsizetype vertexCount = data + 60 + mesh.textureChunk.size() + 12;
+    const qsizetype indexCount = vertexCount + 4 + qsizetype(mesh.vertices.size()) * recordSize + 8;
+    return {data + 56, vertexCount, indexCount, indexCount + 4};
+}
+
+class OgfReaderTest : public testing::Test {
+protected:
+    QString TexturesFolder() const { return folder.Path() + QStringLiteral("\\textures"); }
+    QString ModelPath() const { return folder.File(QStringLiteral("meshes/actors/test/model.ogf")); }
+    void AddTexture(const QString &relative) const { folder.Write(QStringLiteral("textures/") + relative, "DDS "); }
+    void Load(const QByteArray &bytes)
+    {
+        folder.Write(QStringLiteral("meshes/actors/test/model.ogf"), bytes);
+        model.LoadFromFile(ModelPath(), TexturesFolder(), ui);
+    }
+    float FirstX(int material) const { return model.Materials()[material].Vertices.at(0).X; }
+
+    TempFolder folder;
+    std::shared_ptr<FakeTextures> textures = std::make_shared<FakeTextures>();
+    FakeReaderUi ui;
+    TOGFModel model{textures};
+};
+
+} // namespace
+
+TEST_F(OgfReaderTest, ReadsBothVertexFormats)
+{
+    for (quint32 format : {OneLinkFormat, TwoLinkFormat}) {
+        SCOPED_TRACE(format);
+        const Mesh mesh = triangle(format);
+        Load(SkinnedModel({mesh}));
+        ASSERT_EQ(model.Count(), 1);
+        const TMaterial &material = model.Materials()[0];
+        ASSERT_EQ(material.VertexCount, 3);
+        ASSERT_EQ(material.Vertices.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            const Vertex &expected = mesh.vertices[i];
+            const TModelVertex &vertex = material.Vertices[i];
+            EXPECT_EQ(vertex.X, expected.x);
+            EXPECT_EQ(vertex.Y, expected.y);
+            EXPECT_EQ(vertex.Z, expected.z);
+            EXPECT_EQ(vertex.U, expected.u);
+            EXPECT_EQ(vertex.V, -expected.v);
+        }
+        EXPECT_EQ(material.IndexCount, 3);
+        EXPECT_EQ(material.Indices, (std::vector<quint32>{0, 1, 2}));
+        EXPECT_TRUE(ui.Messages.empty());
+    }
+}
+
+TEST_F(OgfReaderTest, IndicesAreWidenedWithoutSign)
+{
+    Mesh mesh = triangle();
+    mesh.vertices.resize(40001);
+    mesh.indices = {40000, 0, 32768};
+    Load(SkinnedModel({mesh}));
+    ASSERT_EQ(model.Count(), 1);
+    EXPECT_EQ(model.Materials()[0].Indices, (std::vector<quint32>{40000, 0, 32768}));
+    EXPECT_EQ(model.Materials()[0].VertexCount, 40001);
+}
+
+TEST_F(OgfReaderTest, ReadsTheFirstTwoChildrenOnly)
+{
+    const struct {
+        int children;
+        int count;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.children);
+        textures->Requested.clear();
+        std::vector<Mesh> meshes;
+        for (int i = 0; i < c.children; ++i)
+            meshes.push_back(triangle(OneLinkFormat, "t" + QByteArray::number(i), float(i)));
+        Load(SkinnedModel(meshes));
+        ASSERT_EQ(model.Count(), c.count);
+        QStringList expected;
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_EQ(FirstX(i), float(i));
+            expected.append(folder.File(QStringLiteral("textures/t%1.dds").arg(i)));
+        }
+        EXPECT_EQ(textures->Requested, expected);
+    }
+}
+
+TEST_F(OgfReaderTest, MeshHeaderNeedsIdentifierOneOrSize44)
+{
+    const struct {
+        quint32 id;
+        quint32 size;
+        bool read;
+    } cases[] = {{1, 44, true}, {1, 99, true}, {7, 44, true}, {7, 99, false}, {0, 0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.size);
+        Mesh tested = triangle(OneLinkFormat, "a", 10);
+        tested.headerId = c.id;
+        tested.headerSize = c.size;
+        Load(SkinnedModel({tested, triangle(OneLinkFormat, "b", 20)}));
+        ASSERT_EQ(model.Count(), c.read ? 2 : 1);
+        EXPECT_EQ(FirstX(0), c.read ? 10 : 20);
+    }
+}
+
+TEST_F(OgfReaderTest, ForeignVertexFormatShowsItsNumberAndDropsTheModel)
+{
+    AddTexture(QStringLiteral("good.dds"));
+    const struct {
+        quint32 first, second;
+        QString message;
+        int count;
+    } cases[] = {
+        {OneLinkFormat, 0x112, QStringLiteral("274"), 0},
+        {0x112, TwoLinkFormat, QStringLiteral("274"), 1},
+        {0xFFFFFFFF, OneLinkFormat, QStringLiteral("-1"), 1},
+        {TwoLinkFormat, 0x80000000, QStringLiteral("-2147483648"), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        ui.Messages.clear();
+        Load(SkinnedModel({triangle(c.first, "good", 1), triangle(c.second, "good", 2)}));
+        ASSERT_EQ(ui.Messages.size(), 1u);
+        EXPECT_EQ(ui.Messages[0].first, QStringLiteral("ident"));
+        EXPECT_EQ(ui.Messages[0].second, c.message);
+        ASSERT_EQ(model.Count(), c.count);
+        if (c.count == 1) {
+            EXPECT_EQ(FirstX(0), 2);
+        }
+        // A dropped mesh's texture does not linger.
+        EXPECT_EQ(textures->Alive.size(), std::size_t(c.count));
+    }
+}
+
+TEST_F(OgfReaderTest, MissingFileShowsMessageOnce)
+{
+    folder.Write(QStringLiteral("meshes/actors/folder.ogf/x"), "");
+    for (const QString &path :
+         {folder.File(QStringLiteral("meshes/none.ogf")), folder.File(QStringLiteral("meshes/actors/folder.ogf"))}) {
+        SCOPED_TRACE(path.toStdString());
+        ui.Messages.clear();
+        model.LoadFromFile(path, TexturesFolder(), ui);
+        ASSERT_EQ(ui.Messages.size(), 1u);
+        EXPECT_EQ(ui.Messages[0].first, QStringLiteral("Внимание!"));
+        EXPECT_EQ(ui.Messages[0].second, QStringLiteral("Модель не найдена!"));
+        EXPECT_EQ(model.Count(), 0);
+        EXPECT_TRUE(ui.StatusTexts.isEmpty());
+    }
+}
+
+TEST_F(OgfReaderTest, GamePathFindsTheFileAndShowsItInTheStatusBar)
+{
+    folder.Write(QStringLiteral("meshes/actors/test/model.ogf"), SkinnedModel({triangle()}));
+    model.LoadFromFile(folder.Path() + QStringLiteral("\\Meshes\\ACTORS\\test\\Model.ogf"), TexturesFolder(), ui);
+    EXPECT_EQ(model.Count(), 1);
+    EXPECT_EQ(ui.StatusTexts, QStringList{ModelPath()});
+}
+
+TEST_F(OgfReaderTest, TextureNameResolvesBelowTheTexturesFolder)
+{
+    AddTexture(QStringLiteral("Act/ACT_Stalker.dds"));
+    folder.Write(QStringLiteral("meshes/actors/test/model.ogf"),
+                 SkinnedModel({triangle(OneLinkFormat, "act\\act_stalker")}));
+    for (const QString &texturesFolder : {TexturesFolder(), TexturesFolder() + u'\\'}) {
+        SCOPED_TRACE(texturesFolder.toStdString());
+        textures->Requested.clear();
+        model.LoadFromFile(ModelPath(), texturesFolder, ui);
+        EXPECT_EQ(textures->Requested.back(), folder.File(QStringLiteral("textures/Act/ACT_Stalker.dds")));
+        ASSERT_EQ(model.Count(), 1);
+        EXPECT_NE(model.Materials()[0].Texture, 0u);
+    }
+}
+
+TEST_F(OgfReaderTest, MissingTextureLeavesTheMeshUntextured)
+{
+    Load(SkinnedModel({triangle(OneLinkFormat, "$universal_grey")}));
+    ASSERT_EQ(model.Count(), 1);
+    EXPECT_EQ(model.Materials()[0].Texture, 0u);
+    EXPECT_EQ(model.Materials()[0].VertexCount, 3);
+    EXPECT_TRUE(ui.Messages.empty());
+}
+
+TEST_F(OgfReaderTest, TextureNameEndsAtTheFirstNul)
+{
+    const QByteArray chunks[] = {
+        QByteArray("act\\a\0models\\skin\0", 19),
+        QByteArray("act\\a"),
+        QByteArray("act\\a\0", 6) + QByteArray(2000, 'x'),
+    };
+    for (const QByteArray &chunk : chunks) {
+        SCOPED_TRACE(chunk.size());
+        textures->Requested.clear();
+        Mesh mesh = triangle();
+        mesh.textureChunk = chunk;
+        Load(SkinnedModel({mesh}));
+        ASSERT_EQ(model.Count(), 1);
+        EXPECT_EQ(textures->Requested, QStringList{folder.File(QStringLiteral("textures/act/a.dds"))});
+    }
+}
+
+TEST_F(OgfReaderTest, LongDescriptionChunkIsPassedOver)
+{
+    QByteArray bytes = SkinnedModel({triangle()}).left(52);
+    bytes += Chunk(18, QByteArray(5000, 'd'));
+    bytes += Chunk(9, ChildrenData({MeshData(triangle())}));
+    Load(bytes);
+    EXPECT_EQ(model.Count(), 1);
+}
+
+TEST_F(OgfReaderTest, EveryTruncationOfTheMeshesIsRefused)
+{
+    AddTexture(QStringLiteral("act/act_stalker.dds"));
+    const QByteArray full = SkinnedModel({triangle(OneLinkFormat), triangle(TwoLinkFormat)});
+    const ModelLayout layout = LayoutOf(full);
+    quint32 childrenSize;
+    std::memcpy(&childrenSize, full.constData() + layout.childrenSizeOffset, 4);
+    const qsizetype childrenEnd = layout.childrenData + childrenSize;
+    for (qsizetype length = 0; length < full.size(); ++length) {
+        SCOPED_TRACE(length);
+        if (length < childrenEnd) {
+            EXPECT_THROW(Load(full.left(length)), EModelFileError);
+            EXPECT_EQ(model.Count(), 0);
+            EXPECT_TRUE(textures->Alive.empty());
+        } else {
+            // What follows the children (bone names, motions) is not read.
+            Load(full.left(length));
+            EXPECT_EQ(model.Count(), 2);
+        }
+    }
+    EXPECT_FALSE(textures->DeletedUnknown);
+}
+
+TEST_F(OgfReaderTest, InconsistentCountsAndSizesAreRefused)
+{
+    AddTexture(QStringLiteral("act/act_stalker.dds"));
+    const Mesh first = triangle(OneLinkFormat), second = triangle(TwoLinkFormat);
+    const QByteArray full = SkinnedModel({first, second});
+    const ModelLayout layout = LayoutOf(full);
+    const qsizetype firstData = layout.childrenData + 8;
+    const qsizetype firstSize = MeshData(first).size();
+    const qsizetype secondData = firstData + firstSize + 8;
+    const MeshOffsets one = offsetsOf(firstData, first), two = offsetsOf(secondData, second);
+    const qsizetype childrenSize = firstSize + 8 + MeshData(second).size() + 8;
+
+    const struct {
+        const char *name;
+        qsizetype offset;
+        quint32 value;
+        QString problem;
+    } cases[] = {
+        {"description larger than the file", 56, 0xFFFFFFF0, QStringLiteral("выходит за пределы: файл")},
+        {"children larger than the file", layout.childrenSizeOffset, quint32(full.size()),
+         QStringLiteral("выходит за пределы: файл")},
+        {"first child larger than the children", firstData - 4, quint32(childrenSize - 7),
+         QStringLiteral("выходит за пределы: блок потомков")},
+        {"second child larger than the children", secondData - 4, quint32(MeshData(second).size() + 1),
+         QStringLiteral("выходит за пределы: блок потомков")},
+        {"texture chunk larger than its mesh", one.textureSize, 0x7FFFFFFF,
+         QStringLiteral("выходит за пределы: сетка")},
+        {"vertex count beyond any memory", one.vertexCount, 0xFFFFFFFF, QStringLiteral("4294967295 вершин")},
+        {"one vertex too many", two.vertexCount, 4, QStringLiteral("4 вершин по 64 байт")},
+        {"index count beyond the mesh", one.indexCount, 0xFFFFFFFF, QStringLiteral("4294967295 индексов")},
+        {"one index too many", two.indexCount, 4, QStringLiteral("4 индексов")},
+        {"index past the vertices", two.firstIndex, 3, QStringLiteral("индекс 3 указывает за пределы 3 вершин")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = full;
+        if (c.offset == two.firstIndex) {
+            bytes[c.offset] = char(c.value); // a 16-bit index
+            bytes[c.offset + 1] = 0;
+        } else {
+            PatchU32(bytes, c.offset, c.value);
+        }
+        try {
+            Load(bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const EModelFileError &error) {
+            EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Файл модели \"%1\" повреждён: ").arg(ModelPath())))
+                << error.what();
+            EXPECT_TRUE(error.Message().contains(c.problem)) << error.what();
+        }
+        EXPECT_EQ(model.Count(), 0);
+        EXPECT_TRUE(textures->Alive.empty());
+    }
+}
+
+TEST_F(OgfReaderTest, TexturesGoWithTheModel)
+{
+    AddTexture(QStringLiteral("act/act_stalker.dds"));
+    const QByteArray bytes = SkinnedModel({triangle(), triangle()});
+    {
+        TOGFModel scoped(textures);
+        folder.Write(QStringLiteral("meshes/actors/test/model.ogf"), bytes);
+        scoped.LoadFromFile(ModelPath(), TexturesFolder(), ui);
+        ASSERT_EQ(scoped.Count(), 2);
+        // The same file gives each mesh a texture of its own.
+        EXPECT_NE(scoped.Materials()[0].Texture, scoped.Materials()[1].Texture);
+        const std::set<quint32> first = textures->Alive;
+        EXPECT_EQ(first.size(), 2u);
+
+        scoped.LoadFromFile(ModelPath(), TexturesFolder(), ui);
+        EXPECT_EQ(textures->Alive.size(), 2u);
+        EXPECT_NE(textures->Alive, first);
+    }
+    EXPECT_TRUE(textures->Alive.empty());
+    EXPECT_FALSE(textures->DeletedUnknown);
+}
+
+TEST_F(OgfReaderTest, UnreadableFileRaisesTheOpenError)
+{
+    folder.Write(QStringLiteral("meshes/actors/test/model.ogf"), SkinnedModel({triangle()}));
+    QFile::setPermissions(ModelPath(), QFileDevice::WriteOwner);
+    if (QFile file(ModelPath()); file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads files without read permission";
+    try {
+        model.LoadFromFile(ModelPath(), TexturesFolder(), ui);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("File access denied"));
+    }
+    EXPECT_EQ(ui.StatusTexts, QStringList{ModelPath()});
+    EXPECT_EQ(model.Count(), 0);
+}
+
+TEST(JoinPath, PutsOneBackslashBetween)
+{
+    EXPECT_EQ(JoinPath(QStringLiteral("C:\\game\\textures"), QStringLiteral("act\\a.dds")),
+              QStringLiteral("C:\\game\\textures\\act\\a.dds"));
+    EXPECT_EQ(JoinPath(QStringLiteral("C:\\game\\textures\\"), QStringLiteral("act\\a.dds")),
+              QStringLiteral("C:\\game\\textures\\act\\a.dds"));
+    EXPECT_EQ(JoinPath(QStringLiteral("/home/g/textures"), QStringLiteral("a.dds")),
+              QStringLiteral("/home/g/textures\\a.dds"));
+}
