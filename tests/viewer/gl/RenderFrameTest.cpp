@@ -1,0 +1,157 @@
+#include "ViewerGLFixture.h"
+#include "fixtures/ModelBytes.h"
+#include "fixtures/TempFolder.h"
+#include "viewer/ModelRenderer.h"
+
+#include <GL/gl.h>
+
+using namespace ModelBytes;
+
+namespace {
+
+QRgb solid(QRgb colour, int, int)
+{
+    return colour;
+}
+
+// A floor of 40 x 40 a little below the grid, so the grid stays in front.
+Mesh floorMesh(quint32 format, const QByteArray &texture)
+{
+    Mesh mesh;
+    mesh.format = format;
+    mesh.textureChunk = TextureChunkData(texture);
+    mesh.vertices = {{-20, -0.5f, -20, 0, 0}, {20, -0.5f, -20, 1, 0}, {20, -0.5f, 20, 1, 1}, {-20, -0.5f, 20, 0, 1}};
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    return mesh;
+}
+
+class RenderFrameTest : public ViewerGLTest {
+protected:
+    // Writes a model of one textured floor and its texture, and shows it.
+    void ShowFloor(quint32 format, const QByteArray &texture)
+    {
+        folder.Write(QStringLiteral("meshes/actors/test/floor.ogf"), SkinnedModel({floorMesh(format, "act\\floor")}));
+        folder.Write(QStringLiteral("textures/Act/FLOOR.dds"), texture);
+        state.TexturesFolder = folder.Path() + QStringLiteral("\\textures");
+        ReplaceCurrentModel(state, folder.Path() + QStringLiteral("\\meshes\\actors\\test\\floor.ogf"), ui);
+        ASSERT_EQ(state.CurrentModel->Count(), 1);
+        ASSERT_NE(state.CurrentModel->Materials()[0].Texture, 0u);
+    }
+    // A pixel well inside the floor, below the middle of the panel.
+    QRgb OnTheFloor(const QImage &image) const { return image.pixel(Size / 2, Size * 3 / 4); }
+
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(RenderFrameTest, ClearColourFillsThePanelWithoutAModel)
+{
+    state.Options.Clear_color = 0x00336699; // red in the lowest byte
+    SetInitialGLState(state.Options, context.ClientSize());
+    const QImage image = Frame();
+    EXPECT_EQ(CountColour(image, qRgb(0x99, 0x66, 0x33)), Size * Size);
+}
+
+TEST_F(RenderFrameTest, GridLiesThroughTheCentre)
+{
+    state.Camera.ModelLoaded = true; // the grid alone, as after a missing model
+    const QImage image = Frame();
+    int gridPixels = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            gridPixels += SameColour(image.pixel(Size / 2 + dx, Size / 2 + dy), GridColour()) ? 1 : 0;
+    }
+    EXPECT_GT(gridPixels, 0);
+    EXPECT_GT(CountColour(image, GridColour()), Size);
+    EXPECT_EQ(CountColour(image, GridColour()) + CountColour(image, qRgb(0, 0, 0)), Size * Size);
+}
+
+TEST_F(RenderFrameTest, GridSwitchedOffDrawsNoLines)
+{
+    state.Options.Show_AXES_enabled = false;
+    state.Camera.ModelLoaded = true;
+    EXPECT_EQ(CountColour(Frame(), qRgb(0, 0, 0)), Size * Size);
+}
+
+TEST_F(RenderFrameTest, TexturedMeshShowsItsTexture)
+{
+    const struct {
+        const char *name;
+        quint32 format;
+        QByteArray texture;
+        QRgb colour;
+        int tolerance;
+    } cases[] = {
+        {"DXT1, one bone link", OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(255, 0, 0))),
+         qRgb(255, 0, 0), 8},
+        {"RGB, two bone links", TwoLinkFormat, DdsUncompressed(8, 8, 24, std::bind_front(solid, qRgb(0, 0, 255))),
+         qRgb(0, 0, 255), 1},
+        {"ARGB with mips", OneLinkFormat, DdsUncompressed(16, 8, 32, std::bind_front(solid, qRgb(20, 200, 40)), 5),
+         qRgb(20, 200, 40), 1},
+    };
+    state.Options.Show_AXES_enabled = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowFloor(c.format, c.texture);
+        const QRgb shown = OnTheFloor(Frame());
+        EXPECT_TRUE(SameColour(shown, c.colour, c.tolerance)) << std::hex << shown;
+    }
+}
+
+TEST_F(RenderFrameTest, NothingButTheClearColourWhenModelLoadedIsFalse)
+{
+    ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(255, 0, 0))));
+    state.Camera.ModelLoaded = false;
+    EXPECT_EQ(CountColour(Frame(), qRgb(0, 0, 0)), Size * Size);
+}
+
+TEST_F(RenderFrameTest, TextureDoesNotTintTheGrid)
+{
+    ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(0, 0, 255))));
+    Frame(); // the floor's texture stays bound into the next frame
+    const QImage image = Frame();
+    EXPECT_GT(CountColour(image, GridColour()), Size);
+    EXPECT_GT(CountColour(image, qRgb(0, 0, 255), 8), Size);
+    EXPECT_EQ(CountColour(image, GridColour()) + CountColour(image, qRgb(0, 0, 255), 8) +
+                  CountColour(image, qRgb(0, 0, 0)),
+              Size * Size);
+}
+
+TEST_F(RenderFrameTest, ModelTurnTurnsTheModelButNotTheGrid)
+{
+    // A floor coloured by quarter, so turning it changes the picture.
+    ShowFloor(OneLinkFormat, DdsUncompressed(8, 8, 24, [](int x, int y) {
+                  return x < 4 ? (y < 4 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                               : (y < 4 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+              }));
+    state.Options.Reset_Camera_enabled = false;
+    const auto gridMask = [](const QImage &image) {
+        QImage mask(image.size(), QImage::Format_Mono);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                mask.setPixel(x, y, SameColour(image.pixel(x, y), GridColour()) ? 1 : 0);
+        }
+        return mask;
+    };
+    const QImage before = Frame();
+    state.Camera.ModelTurn = 90;
+    const QImage turned = Frame();
+    EXPECT_EQ(gridMask(turned), gridMask(before));
+    EXPECT_NE(turned, before);
+    state.Camera.ModelTurn = 0;
+    state.Camera.CameraYaw = 30;
+    EXPECT_NE(gridMask(Frame()), gridMask(before));
+}
+
+TEST_F(RenderFrameTest, ModelTexturesAreDeletedWithTheModel)
+{
+    ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(255, 0, 0))));
+    const GLuint first = state.CurrentModel->Materials()[0].Texture;
+    EXPECT_TRUE(glIsTexture(first));
+    ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(255, 0, 0))));
+    EXPECT_FALSE(glIsTexture(first));
+    const GLuint second = state.CurrentModel->Materials()[0].Texture;
+    state.CurrentModel.reset();
+    EXPECT_FALSE(glIsTexture(second));
+}
