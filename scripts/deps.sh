@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages the build and the tests need, when missing;
+# further packages can be named as arguments.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libglu1-mesa-dev libdevil-dev libxml2-dev
-          libgtest-dev libgmock-dev xvfb xauth libgl1-mesa-dri)
+          libgtest-dev libgmock-dev xvfb xauth libgl1-mesa-dri "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

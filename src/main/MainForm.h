@@ -11,9 +11,11 @@ namespace Ui {
 class TForm1;
 }
 
+class IXMLSpecific_characterType;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 
 class TForm1 : public QMainWindow, public TFormHandlers {
@@ -28,15 +30,75 @@ public:
     // Writes the geometry and the time of exit to the settings file.
     void FormDestroy() override;
 
+    // Asks for a character description file and opens it.
+    void OpenXML();
+    // Opens the file that CurrentFile names, repairing its comments first when
+    // needed; the caller has hidden the character fields. When the file cannot
+    // be read, repaired or loaded, the document open before stays open and
+    // CurrentFile names its file again.
+    void InitXML();
+    // Repairs the comments of CurrentFile in place.
+    void Fix_comments();
+    // Lists the identifier of every character of the open document.
+    void Refresh_charlist();
+    // Deletes the character selected in the list from the document.
+    void Delete_Pers();
+
     // Controls that other windows set: the level chooser's level name and the
     // viewer's model name.
     QLabel *LabelCurLevel = nullptr;
     QLineEdit *EditModel = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void N5Click();
+    void savexml1Click();
+    void savexml2Click();
+    void BioNames1Click();
     void N2Click();
 
+    void LBCharListClick();
+    void BtnSavePersClick();
+
+    void N19Click();
+    void N16Click();
+    void N15Click();
+    void N6Click();
+    void CBNameChange();
+    void CBnamerusChange();
+
+    void N4Click();
+    void Button1Click();
+    void Button2Click();
+    void N14Click();
+    void N13Click();
+    void Ogf1Click();
+    void ButtonEditModelClick();
+
     void connectHandlers();
+    void createPopupMenus();
+    void followTypedText(QComboBox *box, void (TForm1::*changeHandler)());
+    void writeDocument(const QString &fileName) const;
+    int selectedCharacterPosition() const;
+
+    void showName(const QString &name);
+    void showBio(const QString &bio);
+    void showClass(const QString &characterClass);
+    void showCrouchType(const QString &crouchType);
+
+    void storeName(IXMLSpecific_characterType &character);
+    void storeBio(IXMLSpecific_characterType &character);
+    void storeClass(IXMLSpecific_characterType &character);
 
     std::unique_ptr<Ui::TForm1> ui;
+    QMenu *PopupCharList = nullptr;
+    QMenu *PM_start_dialog = nullptr;
+    QLabel *m_statusPanel = nullptr;
+    // The file the open document was loaded from.
+    QString m_documentFile;
+    // A mouse button is down over the character list: its selection changes
+    // by the click, which shows the character itself.
+    bool m_mouseOnCharList = false;
 };

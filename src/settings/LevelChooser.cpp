@@ -1,12 +1,16 @@
 #include "LevelChooser.h"
 
 #include "SettingsFile.h"
+#include "main/MainForm.h"
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
+#include "main/Windows.h"
 #include "platform/IniFile.h"
 #include "ui_LevelChooser.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 TFormOpenLevel *FormOpenLevel = nullptr;
@@ -36,6 +40,8 @@ TFormOpenLevel::TFormOpenLevel() : ui(std::make_unique<Ui::TFormOpenLevel>())
     // activated comes from the user only, so the lists do not echo each other.
     Handle(ui->CBLevelName, &QComboBox::activated, this, &TFormOpenLevel::CBLevelNameChange);
     Handle(ui->CBLevelFile, &QComboBox::activated, this, &TFormOpenLevel::CBLevelFileChange);
+    Handle(ui->Button3, &QPushButton::clicked, this, &TFormOpenLevel::Button3Click);
+    Handle(ui->Button1, &QPushButton::clicked, this, &TFormOpenLevel::Button1Click);
     Handle(ui->Button2, &QPushButton::clicked, this, &TFormOpenLevel::Button2Click);
 }
 
@@ -65,6 +71,30 @@ void TFormOpenLevel::CBLevelNameChange()
 void TFormOpenLevel::CBLevelFileChange()
 {
     selectPosition(ui->CBLevelName, ui->CBLevelFile->currentIndex());
+}
+
+void TFormOpenLevel::Button3Click()
+{
+    const int position = ui->CBLevelFile->currentIndex();
+    if (position < 0)
+        return;
+    hide();
+    CurrentFile = GameDataFolder + QStringLiteral("\\config\\gameplay\\") + ui->CBLevelFile->itemText(position) +
+                  QStringLiteral(".xml");
+    Form1->LabelCurLevel->setText(position < ui->CBLevelName->count() ? ui->CBLevelName->itemText(position)
+                                                                      : QString());
+    // The character shown belongs to the document that the opening drops.
+    if (auto *save = Form1->findChild<QPushButton *>(QStringLiteral("BtnSavePers")))
+        save->setEnabled(false);
+    if (auto *fields = Form1->findChild<QGroupBox *>(QStringLiteral("GBQuimo")))
+        fields->setVisible(false);
+    Form1->InitXML();
+}
+
+void TFormOpenLevel::Button1Click()
+{
+    hide();
+    Form1->OpenXML();
 }
 
 void TFormOpenLevel::Button2Click()

@@ -23,6 +23,10 @@ public:
     // A selection in one list selects the same position in the other.
     void CBLevelNameChange();
     void CBLevelFileChange();
+    // "--->": opens the chosen level's file in the main window.
+    void Button3Click();
+    // "Обзор...": hands over to the main window's file dialog.
+    void Button1Click();
     // "Отмена".
     void Button2Click();
 

@@ -38,7 +38,6 @@ TSettingsDialog::TSettingsDialog() : ui(std::make_unique<Ui::TSettingsDialog>())
     setFixedSize(size());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    ui->SettingsTab1->setCurrentWidget(ui->TabSheet3);
 
     Handle(ui->ButtonFindGD, &QPushButton::clicked, this, &TSettingsDialog::ButtonFindGDClick);
     Handle(ui->ButtonColor, &QPushButton::clicked, this, &TSettingsDialog::ButtonColorClick);

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,19 @@ using CreationTest = MainWindowTest;
 TEST_F(CreationTest, FirstStartWithoutSettingsUsesTheDefaults)
 {
     StartWindow();
+
+    // No game data folder: the NPC profile is missing, which is the one error.
+    const QList<ScriptedDialogs::Shown> messages = dialogs->Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].Caption, u"Quillmoor");
+    EXPECT_EQ(messages[0].Icon, TMessageIcon::Error);
+    EXPECT_TRUE(messages[0].Text.contains(u"File not found")) << messages[0].Text.toStdString();
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 0);
+    EXPECT_EQ(BioNames.BioNamesCount(), 0);
+    EXPECT_TRUE(BioNames.BioNamesPath().isEmpty());
+    EXPECT_FALSE(BioNames.BioNamesChanged());
+    ASSERT_NE(SettingsIni, nullptr);
+    EXPECT_EQ(SettingsIni->FileName(), SettingsIniPath);
 
     EXPECT_EQ(Form1->x(), 100);
     EXPECT_EQ(Form1->y(), 100);
@@ -73,6 +87,37 @@ TEST_F(CreationTest, StartTakesTheStoredGeometryAndLists)
     EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBTerrain"))),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c d")}));
     EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBName"))).size(), 9);
+}
+
+TEST_F(CreationTest, StartWithGameDataReadsTheClassesAndTheStringTable)
+{
+    const QString gameData = WriteGameData();
+    StartWindow();
+
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(GameDataFolder, gameData);
+    auto *classes = Find<QComboBox>(QStringLiteral("CBClass"));
+    // The first profile gives no class.
+    EXPECT_EQ(Items(classes), (QStringList{QStringLiteral("stalker_class"), QStringLiteral("bandit_class")}));
+    EXPECT_EQ(classes->currentIndex(), -1);
+    EXPECT_EQ(classes->currentText(), u"CBClass");
+    EXPECT_EQ(BioNames.BioNamesPath(), gameData + QStringLiteral("\\config\\text\\rus\\stable_bio_name.xml"));
+    ASSERT_EQ(BioNames.BioNamesCount(), 3);
+    EXPECT_EQ(BioNames.BioNames().at(2).Text, QStringLiteral("Волк - опытный сталкер."));
+    EXPECT_FALSE(BioNames.BioNamesChanged());
+    ASSERT_NE(NpcProfileRoot, nullptr);
+}
+
+TEST_F(CreationTest, MissingStringTableShowsTheErrorAfterTheClassList)
+{
+    const QString gameData = WriteGameData();
+    QFile::remove(gameData + QStringLiteral("/config/text/rus/stable_bio_name.xml"));
+    StartWindow();
+
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("File not found.")});
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 2);
+    EXPECT_FALSE(BioNames.BioNamesPath().isEmpty());
+    EXPECT_EQ(BioNames.BioNamesCount(), 0);
 }
 
 TEST_F(CreationTest, ExitWritesGeometryAndTimeAndTheNextStartTakesThem)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <optional>
@@ -31,6 +32,23 @@ protected:
         return control;
     }
     QAction *Action(const QString &name) const { return Find<QAction>(name); }
+
+    // A game data folder in the temporary folder with an NPC profile of three
+    // characters (classes "first_class", "stalker_class", "bandit_class") and
+    // a string table; the settings file names it. Returns the folder.
+    QString WriteGameData();
+    // A character description file in the temporary folder; text in UTF-8 is
+    // written in the code page. Returns its path.
+    QString WriteCharacterFile(const QString &name, const QByteArray &utf8Text);
+    // The characters used by most window tests, see SampleCharacters.
+    QString WriteSampleCharacters();
+    static const QByteArray SampleCharacters;
+
+    // Chooses the file in "Открыть xml".
+    void OpenFile(const QString &path);
+    // Clicks the character at row in the list, as the user does.
+    void ClickCharacter(int row);
+    QStringList CharacterListLines() const;
 
     static QStringList Items(const QComboBox *box);
     // The texts of the message boxes shown so far.

@@ -19,8 +19,8 @@ TEST(CodePage, KnownCharacters)
         char16_t character;
     };
     const Case cases[] = {
-        {0x41, u'A'},     {0xC0, u'А'},     {0xFF, u'я'},     {0xA8, u'Ё'},     {0xB8, u'ё'},
-        {0xB9, u'№'},     {0x88, u'€'},     {0x96, u'–'},     {0x98, 0x0098},  {0xA0, 0x00A0},
+        {0x41, u'A'}, {0xC0, u'А'}, {0xFF, u'я'}, {0xA8, u'Ё'},   {0xB8, u'ё'},
+        {0xB9, u'№'}, {0x88, u'€'}, {0x96, u'–'}, {0x98, 0x0098}, {0xA0, 0x00A0},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(CodePage::ToUnicode(QByteArray(1, char(c.byte))), QString(QChar(c.character))) << int(c.byte);

@@ -1,6 +1,6 @@
+#include "platform/TextFile.h"
 #include "fixtures/TempFolder.h"
 #include "platform/Errors.h"
-#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each for the given number of seconds
+# (default 60), starting from seeds made of the project's sample data and the
+# files its generators write. Crashes are left in build-fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+./scripts/deps.sh clang libclang-rt-14-dev
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_FUZZ=ON -DQUILLMOOR_TESTS=OFF
+cmake --build build-fuzz -j"$(nproc)"
+
+sample=build-fuzz/sample/gamedata
+seeds_of() {
+    case "$1" in
+        fuzz_ini) printf '%s\n' fuzz/seeds/ini/* ;;
+        fuzz_bionames) find "$sample/config/text" -name '*.xml' ;;
+        fuzz_xml | fuzz_repair) find "$sample/config" -name '*.xml' ;;
+        fuzz_ogf) find "$sample/meshes" -name '*.ogf' ;;
+        fuzz_dds) find "$sample/textures" -name '*.dds' ;;
+    esac
+}
+
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p build-fuzz/crashes
+status=0
+for target in build-fuzz/fuzz/fuzz_*; do
+    [ -f "$target" ] && [ -x "$target" ] || continue
+    name=$(basename "$target")
+    corpus=build-fuzz/corpus/$name
+    mkdir -p "$corpus"
+    seeds_of "$name" | while read -r seed; do [ -f "$seed" ] && cp "$seed" "$corpus/"; done
+    echo "== $name for ${seconds}s"
+    if ! "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=1048576 \
+            -artifact_prefix=build-fuzz/crashes/"$name"- -print_final_stats=1 "$corpus" 2>build-fuzz/"$name".log; then
+        echo "$name found a crash:"; tail -n 40 build-fuzz/"$name".log
+        status=1
+    fi
+    grep -E '^stat::number_of_executed_units' build-fuzz/"$name".log || true
+done
+exit $status

@@ -1,0 +1,195 @@
+#include "XmlDocument.h"
+
+#include "TextFile.h"
+#include "XmlSource.h"
+#include "XmlTree.h"
+
+#include <libxml/globals.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+
+using namespace XmlTree;
+
+namespace {
+
+// Set up while the parser runs: records the first error it reports (a later
+// fatal error replaces an earlier one that was not) and refuses every load
+// from outside the file.
+class ParseGuard {
+public:
+    ParseGuard()
+        : m_previousHandler(xmlStructuredError), m_previousContext(xmlStructuredErrorContext),
+          m_previousLoader(xmlGetExternalEntityLoader())
+    {
+        xmlSetStructuredErrorFunc(this, &ParseGuard::record);
+        xmlSetExternalEntityLoader(&ParseGuard::refuseExternal);
+    }
+    ~ParseGuard()
+    {
+        xmlSetExternalEntityLoader(m_previousLoader);
+        xmlSetStructuredErrorFunc(m_previousContext, m_previousHandler);
+    }
+    ParseGuard(const ParseGuard &) = delete;
+    ParseGuard &operator=(const ParseGuard &) = delete;
+
+    bool Any() const { return m_level != XML_ERR_NONE; }
+    const QString &Reason() const { return m_reason; }
+    int Line() const { return m_line; }
+
+private:
+    static void record(void *context, xmlErrorPtr error)
+    {
+        auto *self = static_cast<ParseGuard *>(context);
+        if (error->level <= std::max(self->m_level, XML_ERR_WARNING))
+            return;
+        self->m_level = error->level;
+        self->m_reason = QString::fromUtf8(error->message).trimmed();
+        self->m_line = error->line;
+    }
+
+    // Nothing outside the file is ever read.
+    static xmlParserInputPtr refuseExternal(const char *, const char *, xmlParserCtxtPtr) { return nullptr; }
+
+    xmlStructuredErrorFunc m_previousHandler;
+    void *m_previousContext;
+    xmlExternalEntityLoader m_previousLoader;
+    xmlErrorLevel m_level = XML_ERR_NONE;
+    QString m_reason;
+    int m_line = 0;
+};
+
+bool isBlankText(const xmlChar *text)
+{
+    for (const xmlChar *c = text; c && *c; ++c) {
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            return false;
+    }
+    return true;
+}
+
+// Removes every text node that holds only white space below node.
+void dropBlankText(xmlNode *node)
+{
+    xmlNode *current = node->children;
+    while (current && current != node) {
+        xmlNode *next = nullptr;
+        if (current->type == XML_ELEMENT_NODE && current->children) {
+            next = current->children;
+        } else {
+            for (xmlNode *up = current; up && up != node && !next; up = up->parent)
+                next = up->next;
+            if (!next)
+                next = node;
+            if (current->type == XML_TEXT_NODE && isBlankText(current->content)) {
+                xmlUnlinkNode(current);
+                xmlFreeNode(current);
+            }
+        }
+        current = next;
+    }
+}
+
+// True when a node object still stands for a node of the subtree.
+bool hasNodeObjects(const xmlNode *subtree)
+{
+    if (subtree->_private)
+        return true;
+    if (subtree->type != XML_ELEMENT_NODE)
+        return false;
+    for (const xmlNode *child = subtree->children; child; child = child->next) {
+        if (hasNodeObjects(child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+EDOMParseError::EDOMParseError(const QString &reason, int line, const QString &srcText)
+    : EXMLDocError(QStringLiteral("%1%2%3: %4%5%6")
+                       .arg(reason, QStringLiteral("\n"), QStringLiteral("Line"), QString::number(line),
+                            QStringLiteral("\n"), srcText.left(40))),
+      m_reason(reason), m_line(line), m_srcText(srcText.left(40))
+{
+}
+
+TXMLDocument::TXMLDocument(xmlDoc *document, TXMLDocOptions options) : m_document(document), m_options(options) {}
+
+TXMLDocument::~TXMLDocument()
+{
+    for (xmlNode *subtree : std::as_const(m_discarded))
+        xmlFreeNode(subtree);
+    xmlFreeDoc(m_document);
+}
+
+TXMLDocumentPtr TXMLDocument::LoadFromFile(const QString &fileName, TXMLDocOptions options)
+{
+    QByteArray bytes;
+    try {
+        bytes = ReadFileBytes(fileName);
+    } catch (const EInOutError &error) {
+        throw EDOMParseError(error.Message(), 0, QString());
+    }
+    return LoadFromXML(bytes, options);
+}
+
+TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOptions options)
+{
+    xmlInitParser();
+    const XmlSource source = PrepareXmlSource(bytes);
+    int parseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (source.decodedToUtf8)
+        parseOptions |= XML_PARSE_IGNORE_ENC;
+
+    xmlDoc *document = nullptr;
+    ParseGuard guard;
+    if (xmlParserCtxtPtr context = xmlNewParserCtxt()) {
+        document = xmlCtxtReadMemory(context, source.bytes.constData(), int(source.bytes.size()), nullptr,
+                                     source.decodedToUtf8 ? "UTF-8" : nullptr, parseOptions);
+        if (document && !context->wellFormed) {
+            xmlFreeDoc(document);
+            document = nullptr;
+        }
+        xmlFreeParserCtxt(context);
+    }
+    if (!document || !xmlDocGetRootElement(document)) {
+        xmlFreeDoc(document);
+        if (!guard.Any())
+            throw EDOMParseError(QStringLiteral("The document is not well-formed"), 1, XmlSourceLine(source, 1));
+        throw EDOMParseError(guard.Reason(), guard.Line(), XmlSourceLine(source, guard.Line()));
+    }
+    dropBlankText(xmlDocGetRootElement(document));
+    return TXMLDocumentPtr(new TXMLDocument(document, options));
+}
+
+void TXMLDocument::registerDocBinding(const QString &tagName, TXMLNode::Factory factory)
+{
+    m_rootTag = tagName.toUtf8();
+    m_rootFactory = factory;
+}
+
+IXMLNodePtr TXMLDocument::DocumentElement()
+{
+    xmlNode *root = xmlDocGetRootElement(m_document);
+    if (!root)
+        return nullptr;
+    if (std::shared_ptr<TXMLNode> existing = TXMLNode::LiveObject(root))
+        return existing;
+    const bool bound = m_rootFactory && !root->ns && xmlStrEqual(root->name, Utf8(m_rootTag));
+    return MakeNodeObject(root, bound ? m_rootFactory : &TXMLNode::Make<TXMLNode>);
+}
+
+std::shared_ptr<TXMLNode> TXMLDocument::MakeNodeObject(xmlNode *node, TXMLNode::Factory factory)
+{
+    return factory(TXMLNode::Handle{node, shared_from_this()});
+}
+
+void TXMLDocument::Discard(xmlNode *subtree)
+{
+    if (hasNodeObjects(subtree))
+        m_discarded.append(subtree);
+    else
+        xmlFreeNode(subtree);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Helpers over libxml2's tree, shared by the sources of the XML document
+// layer. Not for use outside it.
+
+#include <QByteArray>
+#include <QString>
+#include <libxml/tree.h>
+
+namespace XmlTree {
+
+inline const xmlChar *Utf8(const QByteArray &bytes)
+{
+    return reinterpret_cast<const xmlChar *>(bytes.constData());
+}
+
+inline QString ToText(const xmlChar *utf8)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(utf8));
+}
+
+// An element whose local name is name and whose namespace is parent's.
+bool IsElementNamed(const xmlNode *node, const xmlChar *name, const xmlNode *parent);
+
+// The attribute without namespace named name, or null.
+xmlAttr *FindAttribute(const xmlNode *element, const xmlChar *name);
+
+// An attribute's value, entity references replaced by their text.
+QByteArray AttributeValue(const xmlAttr *attribute);
+
+// "prefix:name", or the name alone without a prefix.
+QByteArray QualifiedName(const xmlChar *name, const xmlNs *ns);
+template <class Node> QByteArray QualifiedName(const Node *node)
+{
+    return QualifiedName(node->name, node->ns);
+}
+
+// A node and its content as XML text, UTF-8.
+QByteArray Serialize(const xmlNode *node);
+
+} // namespace XmlTree

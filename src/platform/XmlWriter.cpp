@@ -1,0 +1,215 @@
+// XML text of a node. Each element, comment and processing instruction that
+// stands among element siblings (or among comments and instructions only)
+// starts a line of its own, indented by one tab per level, and so does the
+// closing tag after them; text, CDATA and entity references are written where
+// they stand, exactly, and nothing is added right after or before them, so
+// every text reads back unchanged. Line breaks are CRLF.
+
+#include "XmlTree.h"
+
+namespace XmlTree {
+namespace {
+
+class Writer {
+public:
+    QByteArray Take() { return std::move(m_out); }
+
+    void Node(const xmlNode *node, int level)
+    {
+        switch (node->type) {
+        case XML_ELEMENT_NODE:
+            Element(node, level);
+            break;
+        case XML_TEXT_NODE:
+            Text(node->content);
+            break;
+        case XML_CDATA_SECTION_NODE:
+            m_out += "<![CDATA[";
+            Raw(QByteArray(reinterpret_cast<const char *>(node->content)).replace("]]>", "]]]]><![CDATA[>"));
+            m_out += "]]>";
+            break;
+        case XML_COMMENT_NODE:
+            m_out += "<!--";
+            Raw(node->content);
+            m_out += "-->";
+            break;
+        case XML_PI_NODE:
+            m_out += "<?";
+            m_out += reinterpret_cast<const char *>(node->name);
+            if (node->content && *node->content) {
+                m_out += ' ';
+                Raw(node->content);
+            }
+            m_out += "?>";
+            break;
+        case XML_ENTITY_REF_NODE:
+            m_out += '&';
+            m_out += reinterpret_cast<const char *>(node->name);
+            m_out += ';';
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void Element(const xmlNode *element, int level)
+    {
+        const QByteArray name = QualifiedName(element);
+        m_out += '<';
+        m_out += name;
+        for (const xmlNs *ns = element->nsDef; ns; ns = ns->next) {
+            m_out += " xmlns";
+            if (ns->prefix) {
+                m_out += ':';
+                m_out += reinterpret_cast<const char *>(ns->prefix);
+            }
+            m_out += "=\"";
+            AttributeText(ns->href);
+            m_out += '"';
+        }
+        for (const xmlAttr *attribute = element->properties; attribute; attribute = attribute->next) {
+            m_out += ' ';
+            m_out += QualifiedName(attribute);
+            m_out += "=\"";
+            for (const xmlNode *part = attribute->children; part; part = part->next) {
+                if (part->type == XML_ENTITY_REF_NODE)
+                    Node(part, level);
+                else
+                    AttributeText(part->content);
+            }
+            m_out += '"';
+        }
+        if (!element->children) {
+            m_out += "/>";
+            return;
+        }
+        m_out += '>';
+        const bool block = holdsBlock(element);
+        for (const xmlNode *child = element->children; child; child = child->next) {
+            if (block && !isInline(child) && !isInline(child->prev))
+                LineBreak(level + 1);
+            Node(child, level + 1);
+        }
+        if (block && !isInline(element->last))
+            LineBreak(level);
+        m_out += "</";
+        m_out += name;
+        m_out += '>';
+    }
+
+    // Children stand on lines of their own when one of them is an element, or
+    // when none is text.
+    static bool holdsBlock(const xmlNode *element)
+    {
+        bool text = false;
+        for (const xmlNode *child = element->children; child; child = child->next) {
+            if (child->type == XML_ELEMENT_NODE)
+                return true;
+            text = text || isInline(child);
+        }
+        return !text;
+    }
+
+    // Text, CDATA and entity references: written where they stand.
+    static bool isInline(const xmlNode *node)
+    {
+        return node && node->type != XML_ELEMENT_NODE && node->type != XML_COMMENT_NODE && node->type != XML_PI_NODE;
+    }
+
+    void LineBreak(int level)
+    {
+        m_out += "\r\n";
+        m_out.append(level, '\t');
+    }
+
+    // Text of a text node: markup characters escaped, LF written as CRLF, a
+    // carriage return as a character reference so that it reads back.
+    void Text(const xmlChar *text)
+    {
+        for (const xmlChar *c = text; c && *c; ++c) {
+            switch (*c) {
+            case '&':
+                m_out += "&amp;";
+                break;
+            case '<':
+                m_out += "&lt;";
+                break;
+            case '>':
+                m_out += "&gt;";
+                break;
+            case '\n':
+                m_out += "\r\n";
+                break;
+            case '\r':
+                m_out += "&#13;";
+                break;
+            default:
+                m_out += char(*c);
+            }
+        }
+    }
+
+    // An attribute value between double quotes; white space other than the
+    // blank is written as references, since reading would turn it into blanks.
+    void AttributeText(const xmlChar *text)
+    {
+        for (const xmlChar *c = text; c && *c; ++c) {
+            switch (*c) {
+            case '&':
+                m_out += "&amp;";
+                break;
+            case '<':
+                m_out += "&lt;";
+                break;
+            case '>':
+                m_out += "&gt;";
+                break;
+            case '"':
+                m_out += "&quot;";
+                break;
+            case '\t':
+                m_out += "&#9;";
+                break;
+            case '\n':
+                m_out += "&#10;";
+                break;
+            case '\r':
+                m_out += "&#13;";
+                break;
+            default:
+                m_out += char(*c);
+            }
+        }
+    }
+
+    // Content that cannot hold references (comments, CDATA, processing
+    // instructions): every line break written as CRLF.
+    void Raw(const QByteArray &text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char c = text.at(i);
+            if (c == '\r' || c == '\n') {
+                if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+                    ++i;
+                m_out += "\r\n";
+            } else {
+                m_out += c;
+            }
+        }
+    }
+    void Raw(const xmlChar *text) { Raw(QByteArray(reinterpret_cast<const char *>(text))); }
+
+    QByteArray m_out;
+};
+
+} // namespace
+
+QByteArray Serialize(const xmlNode *node)
+{
+    Writer writer;
+    writer.Node(node, 0);
+    return writer.Take();
+}
+
+} // namespace XmlTree

@@ -1,0 +1,264 @@
+// Parsing: what the tree keeps, what is never loaded, the parse error, and the
+// encodings of the game's files.
+
+#include "platform/XmlDocument.h"
+#include "fixtures/TempFolder.h"
+#include "platform/CodePage.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+TXMLDocumentPtr load(const QByteArray &bytes, TXMLDocOptions options = doNodeAutoCreate)
+{
+    return TXMLDocument::LoadFromXML(bytes, options);
+}
+
+QByteArray cp1251(const QString &text)
+{
+    return CodePage::FromUnicode(text);
+}
+
+QList<TNodeType> childTypes(const IXMLNodePtr &node)
+{
+    QList<TNodeType> types;
+    for (const IXMLNodePtr &child : node->ChildNodes())
+        types.append(child->NodeType());
+    return types;
+}
+
+} // namespace
+
+TEST(XmlDocument, KeepsCommentsCDataAndInstructionsButNotBlankText)
+{
+    const TXMLDocumentPtr document = load("<xml>\r\n\t<!-- note -->\n  <a> \t\r\n </a>\n\t<b><![CDATA[ \n ]]></b>\n"
+                                          "\t<?game data?>\n\t<c>word <d/> </c>\n</xml>\n");
+    const IXMLNodePtr root = document->DocumentElement();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->NodeName(), u"xml");
+    const QList<TNodeType> expected = {TNodeType::Comment, TNodeType::Element, TNodeType::Element,
+                                       TNodeType::ProcessingInstruction, TNodeType::Element};
+    EXPECT_EQ(childTypes(root), expected);
+
+    const QList<IXMLNodePtr> children = root->ChildNodes();
+    EXPECT_EQ(children[0]->Text(), u" note ");
+    EXPECT_TRUE(children[1]->ChildNodes().isEmpty()) << "blank text inside an element is dropped too";
+    ASSERT_EQ(childTypes(children[2]), QList<TNodeType>{TNodeType::CData});
+    EXPECT_EQ(children[2]->Text(), u" \n ") << "a blank CDATA section is kept";
+    EXPECT_EQ(children[3]->NodeName(), u"game");
+    EXPECT_EQ(children[3]->Text(), u"data");
+    const QList<TNodeType> mixed = {TNodeType::Text, TNodeType::Element};
+    EXPECT_EQ(childTypes(children[4]), mixed);
+    EXPECT_EQ(children[4]->ChildNodes()[0]->Text(), u"word ");
+}
+
+TEST(XmlDocument, NeverLoadsExternalEntitiesOrDtds)
+{
+    TempFolder folder;
+    const QString secret = folder.Write(QStringLiteral("secret.txt"), "SECRET-CONTENT");
+    const QString dtd = folder.Write(QStringLiteral("game.dtd"),
+                                     "<!ATTLIST a b CDATA \"FROM-DTD\">\n<!ENTITY inner \"SECRET-FROM-DTD\">\n");
+    const QByteArray secretUrl = "file://" + QFile::encodeName(secret);
+    const QByteArray dtdUrl = "file://" + QFile::encodeName(dtd);
+
+    const TXMLDocumentPtr withEntity =
+        load("<!DOCTYPE xml [<!ENTITY ext SYSTEM \"" + secretUrl + "\">]>\n<xml><a>&ext;</a><b>x</b></xml>");
+    const IXMLNodePtr a = withEntity->DocumentElement()->FindChildNode(QStringLiteral("a"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(childTypes(a), QList<TNodeType>{TNodeType::EntityRef}) << "the reference stays a reference";
+    EXPECT_EQ(a->ChildNodes()[0]->NodeName(), u"ext");
+    EXPECT_THROW(a->Text(), EXMLDocError);
+    const QString written = withEntity->DocumentElement()->XML();
+    EXPECT_FALSE(written.contains(u"SECRET")) << written.toStdString();
+    EXPECT_TRUE(written.contains(u"<a>&ext;</a>")) << written.toStdString();
+
+    const TXMLDocumentPtr withDtd = load("<!DOCTYPE xml SYSTEM \"" + dtdUrl + "\">\n<xml><a/><c>&inner;</c></xml>");
+    const IXMLNodePtr root = withDtd->DocumentElement();
+    EXPECT_FALSE(root->FindChildNode(QStringLiteral("a"))->HasAttribute(QStringLiteral("b")));
+    EXPECT_FALSE(root->XML().contains(u"SECRET")) << root->XML().toStdString();
+    EXPECT_FALSE(root->XML().contains(u"FROM-DTD"));
+}
+
+TEST(XmlDocument, ParseErrorNamesReasonLineAndSourceText)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int line;
+        QString srcText;
+    };
+    const QByteArray binary("\x00\x01\x02\xFF\xFE\x80junk", 10);
+    const QString longLine = QStringLiteral("<c>") + QString(60, u'ж') + QStringLiteral("</d>");
+    const Case cases[] = {
+        {"mismatched tag", "<xml>\n<a>1</a>\n<b>2</c>\n</xml>\n", 3, QStringLiteral("<b>2</c>")},
+        {"long line cut to 40 characters", "<xml>\r\n" + longLine.toUtf8() + "\r\n</xml>", 2, longLine.left(40)},
+        {"empty file", "", 1, QString()},
+        {"only blanks", "  \r\n ", 2, QStringLiteral(" ")},
+        {"binary", binary, 1, CodePage::ToUnicode(binary)},
+        {"not closed", "<xml>\n<a>", 2, QStringLiteral("<a>")},
+        {"plain text", "hello", 1, QStringLiteral("hello")},
+        {"two roots", "<xml/>\n<xml/>", 2, QStringLiteral("<xml/>")},
+        {"double dash in comment", "<xml>\n<!---- bad ---->\n</xml>", 2, QStringLiteral("<!---- bad ---->")},
+    };
+    for (const Case &c : cases) {
+        try {
+            load(c.bytes);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const EDOMParseError &error) {
+            EXPECT_FALSE(error.Reason().isEmpty()) << c.name;
+            EXPECT_EQ(error.Line(), c.line) << c.name;
+            EXPECT_EQ(error.SrcText(), c.srcText) << c.name;
+            EXPECT_EQ(error.Message(),
+                      error.Reason() + QStringLiteral("\nLine: ") + QString::number(c.line) + u'\n' + c.srcText)
+                << c.name;
+        }
+    }
+}
+
+TEST(XmlDocument, FilesThatCannotBeReadGiveTheParseError)
+{
+    TempFolder folder;
+    folder.Write(QStringLiteral("sub/file.xml"), "<xml/>");
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {folder.File(QStringLiteral("missing.xml")), QStringLiteral("File not found")},
+        {folder.File(QStringLiteral("sub")), QStringLiteral("File access denied")},
+    };
+    for (const Case &c : cases) {
+        try {
+            TXMLDocument::LoadFromFile(c.path);
+            ADD_FAILURE() << c.path.toStdString();
+        } catch (const EDOMParseError &error) {
+            EXPECT_EQ(error.Message(), c.reason + QStringLiteral("\nLine: 0\n"));
+        }
+    }
+    EXPECT_NO_THROW(TXMLDocument::LoadFromFile(folder.File(QStringLiteral("sub/file.xml"))));
+}
+
+// Each file holds one name element with an attribute; the text and attribute
+// read as expected and, written in the system code page, come back as bytes
+// identical to the file's.
+TEST(XmlDocument, EncodingsOfTheGamesFiles)
+{
+    const QString russian = QStringLiteral("Волк Ёж №5");
+    const QByteArray czech1250 = "\x9A\xE8\x9E\x8A\xC8"; // šč žŠČ in windows-1250
+    const QByteArray odd = "a\x98z";                     // 0x98 is undefined in windows-1251
+    struct Case {
+        const char *name;
+        QByteArray declaration;
+        QByteArray content; // the bytes of the text and of the attribute
+        QString expected;
+        bool sameBytesBack;
+    };
+    const Case cases[] = {
+        {"windows-1251 declared, mixed quotes", "<?xml version='1.0' encoding=\"windows-1251\"?>\r\n", cp1251(russian),
+         russian, true},
+        {"windows-1251 standalone", "<?xml version=\"1.0\" encoding=\"Windows-1251\" standalone=\"yes\"?>\n",
+         cp1251(russian), russian, true},
+        {"utf-8 lowercase", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", russian.toUtf8(), russian, false},
+        {"no declaration, UTF-8", "", russian.toUtf8(), russian, false},
+        {"no declaration, windows-1251", "", cp1251(russian), russian, true},
+        {"declaration without encoding, windows-1251", "<?xml version=\"1.0\"?>\n", cp1251(russian), russian, true},
+        {"UTF-8 bytes declared windows-1251", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n", russian.toUtf8(),
+         CodePage::ToUnicode(russian.toUtf8()), true},
+        {"windows-1250 bytes declared windows-1251", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n", czech1250,
+         CodePage::ToUnicode(czech1250), true},
+        {"undefined byte 0x98", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>", odd, QStringLiteral("a\u0098z"),
+         true},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>", russian.toUtf8(), russian, false},
+        {"windows-1250 declared", "<?xml version=\"1.0\" encoding=\"windows-1250\"?>", czech1250,
+         QStringLiteral("ščžŠČ"), false},
+    };
+    for (const Case &c : cases) {
+        const QByteArray file =
+            c.declaration + "<xml>\n\t<name a=\"" + c.content + "\">" + c.content + "</name>\n</xml>";
+        try {
+            const IXMLNodePtr root = load(file)->DocumentElement();
+            const IXMLNodePtr name = root->FindChildNode(QStringLiteral("name"));
+            ASSERT_TRUE(name) << c.name;
+            EXPECT_EQ(name->Text(), c.expected) << c.name;
+            EXPECT_EQ(name->Attribute(QStringLiteral("a")), c.expected) << c.name;
+            if (c.sameBytesBack) {
+                EXPECT_EQ(CodePage::FromUnicode(root->XML()),
+                          "<xml>\r\n\t<name a=\"" + c.content + "\">" + c.content + "</name>\r\n</xml>")
+                    << c.name;
+            }
+        } catch (const Exception &error) {
+            ADD_FAILURE() << c.name << ": " << error.Message().toStdString();
+        }
+    }
+}
+
+TEST(XmlDocument, Utf16WithByteOrderMark)
+{
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><xml><name>Сталкер</name></xml>");
+    QByteArray little("\xFF\xFE");
+    QByteArray big("\xFE\xFF");
+    for (QChar c : text) {
+        little.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    for (const QByteArray &bytes : {little, big}) {
+        const IXMLNodePtr root = load(bytes)->DocumentElement();
+        EXPECT_EQ(root->FindChildNode(QStringLiteral("name"))->Text(), u"Сталкер");
+    }
+}
+
+TEST(XmlDocument, UndeclaredWindows1251IsReadAsSavedWithoutDeclaration)
+{
+    // What the editor writes: the root's XML in the code page, no declaration.
+    const IXMLNodePtr first =
+        load("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<xml><!-- " + cp1251(QStringLiteral("Бандиты")) +
+             " --><a>" + cp1251(QStringLiteral("Ёлка")) + "</a></xml>")
+            ->DocumentElement();
+    const QByteArray saved = CodePage::FromUnicode(first->XML());
+    EXPECT_FALSE(saved.startsWith("<?xml"));
+    const IXMLNodePtr reloaded = load(saved)->DocumentElement();
+    EXPECT_EQ(reloaded->ChildNodes()[0]->Text(), u" Бандиты ");
+    EXPECT_EQ(reloaded->FindChildNode(QStringLiteral("a"))->Text(), u"Ёлка");
+}
+
+TEST(XmlDocument, ManyElementsAndLongTexts)
+{
+    QByteArray file = "<xml>\n";
+    for (int i = 0; i < 40000; ++i)
+        file += "<e n=\"" + QByteArray::number(i) + "\">t" + QByteArray::number(i) + "</e>\n";
+    const QString longText = QString(300000, u'ы') + QStringLiteral("end");
+    file += "<long>" + cp1251(longText) + "</long>\n</xml>";
+
+    const IXMLNodePtr root = load(file)->DocumentElement();
+    const QList<IXMLNodePtr> children = root->ChildNodes();
+    ASSERT_EQ(children.size(), 40001);
+    EXPECT_EQ(children[39999]->Attribute(QStringLiteral("n")), u"39999");
+    EXPECT_EQ(children[39999]->Text(), u"t39999");
+    EXPECT_EQ(children[40000]->Text(), longText);
+
+    const IXMLNodePtr again = load(CodePage::FromUnicode(root->XML()))->DocumentElement();
+    EXPECT_EQ(again->ChildNodes().size(), 40001);
+    EXPECT_EQ(again->FindChildNode(QStringLiteral("long"))->Text(), longText);
+}
+
+TEST(XmlDocument, RootIsBoundOnlyByItsRegisteredName)
+{
+    class Bound : public TXMLNode {
+    public:
+        using TXMLNode::TXMLNode;
+    };
+    const TXMLDocumentPtr matching = load("<xml/>");
+    matching->RegisterDocBinding<Bound>(QStringLiteral("xml"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Bound>(matching->DocumentElement()));
+
+    const TXMLDocumentPtr other = load("<root/>");
+    other->RegisterDocBinding<Bound>(QStringLiteral("xml"));
+    const IXMLNodePtr root = other->DocumentElement();
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(std::dynamic_pointer_cast<Bound>(root));
+
+    const TXMLDocumentPtr withNamespace = load("<xml xmlns=\"urn:other\"/>");
+    withNamespace->RegisterDocBinding<Bound>(QStringLiteral("xml"));
+    EXPECT_FALSE(std::dynamic_pointer_cast<Bound>(withNamespace->DocumentElement()));
+}
