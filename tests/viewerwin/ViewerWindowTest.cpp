@@ -214,10 +214,11 @@ TEST_F(ViewerTest, KeyboardSetUpFailureEndsTheProgramBeforeTheLoop)
     // window's destruction writing its geometry.
     const QPointer<QWidget> mainWindow = Form1;
     const QPointer<QWidget> viewer = OgfForm;
-    bool shown_ = false;
-    QTimer::singleShot(0, [&] { shown_ = true; });
+    bool loopRan = false;
+    QObject loopProbe;
+    QTimer::singleShot(0, &loopProbe, [&] { loopRan = true; });
     application->Run();
-    EXPECT_FALSE(shown_);
+    EXPECT_FALSE(loopRan);
     EXPECT_TRUE(mainWindow.isNull());
     EXPECT_TRUE(viewer.isNull());
     Form1 = nullptr;
