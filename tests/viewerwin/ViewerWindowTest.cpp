@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -224,6 +225,24 @@ TEST_F(ViewerTest, KeyboardSetUpFailureEndsTheProgramBeforeTheLoop)
     Form1 = nullptr;
     OgfForm = nullptr;
     EXPECT_TRUE(folder.Read(u"Quimo.ini"_s).contains("[Form info]"));
+}
+
+TEST_F(ViewerTest, DestructionFreesTheFrameTimerTheKeyboardAndTheContext)
+{
+    WriteModel(u"meshes/actors/stalker/a.ogf"_s);
+    Start();
+    Viewer().LoadOgfModel(u"actors\\stalker\\a"_s);
+    ApplicationEvents &events = ApplicationEvents::Application();
+    ASSERT_TRUE(events.OnIdle && events.OnActivate && events.OnDeactivate);
+
+    application.reset();
+    OgfForm = nullptr;
+    Form1 = nullptr;
+    EXPECT_FALSE(events.OnIdle);
+    EXPECT_FALSE(events.OnActivate);
+    EXPECT_FALSE(events.OnDeactivate);
+    EXPECT_TRUE(keyboard.destroyed);
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
 }
 
 class ViewerCameraTest : public ViewerTest {
