@@ -63,6 +63,8 @@ EInOutError EInOutError::FromErrno(int hostErrno)
     case EROFS:
         return EInOutError(AccessDenied);
     case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
         return EInOutError(DiskFull);
     default:
         return EInOutError(hostErrno);

@@ -68,7 +68,9 @@ void ReplaceFileAtomically(const QString &path, const QByteArray &bytes)
         throw EInOutError(EInOutError::AccessDenied);
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a write cut short by a full disk is seen here and not
+    // lost in a buffer flush that reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EInOutError::FromErrno(lastErrno(EACCES));
     errno = 0;
     if (file.write(bytes) != bytes.size()) {

@@ -6,14 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr quint32 MeshHeaderId = 1;
 constexpr quint32 MeshHeaderSize = 44;
 constexpr qint64 HeaderChunkBytes = 52; // identifier, size and 44 data bytes
+// Vertex records and indices are read and converted in blocks of this size.
+constexpr qint64 BlockBytes = 1024 * 1024;
 
 struct TVertexLayout {
     quint32 format;
@@ -128,14 +132,18 @@ private:
                      .arg(mesh.end - position));
         }
         const qint64 vertexBytes = qint64(vertexCount) * layout->recordSize;
-        const auto records = ReadBuffer(position, vertexBytes, mesh);
         material.Vertices.resize(vertexCount);
-        for (quint32 i = 0; i < vertexCount; ++i) {
-            const char *record = records.get() + qint64(i) * layout->recordSize;
-            const char *xyz = record + layout->position;
-            const char *uv = record + layout->texture;
-            material.Vertices[i] = {floatAt(xyz), floatAt(xyz + 4), floatAt(xyz + 8), floatAt(uv), -floatAt(uv + 4)};
-        }
+        TModelVertex *vertex = material.Vertices.data();
+        ReadRecords(position, vertexCount, layout->recordSize, mesh,
+                    [&vertex, layout](const char *records, qint64 count) {
+                        const qint64 size = layout->recordSize, xyz = layout->position, uv = layout->texture;
+                        TModelVertex *out = vertex;
+                        for (const char *record = records; record != records + count * size; record += size) {
+                            *out++ = {floatAt(record + xyz), floatAt(record + xyz + 4), floatAt(record + xyz + 8),
+                                      floatAt(record + uv), -floatAt(record + uv + 4)};
+                        }
+                        vertex = out;
+                    });
         material.VertexCount = int(vertexCount);
         position += vertexBytes;
 
@@ -148,14 +156,22 @@ private:
                      .arg(position)
                      .arg(mesh.end - position));
         }
-        const auto indices = ReadBuffer(position, qint64(indexCount) * 2, mesh);
         material.Indices.resize(indexCount);
-        for (quint32 i = 0; i < indexCount; ++i) {
-            const quint16 index = qFromLittleEndian<quint16>(indices.get() + qint64(i) * 2);
-            if (index >= vertexCount)
-                Fail(QStringLiteral("индекс %1 указывает за пределы %2 вершин сетки").arg(index).arg(vertexCount));
-            material.Indices[i] = index;
-        }
+        quint32 *index = material.Indices.data();
+        ReadRecords(position, indexCount, 2, mesh, [&index, vertexCount, this](const char *indices, qint64 count) {
+            quint32 *out = index;
+            bool outside = false;
+            for (qint64 i = 0; i < count; ++i) {
+                const quint32 value = qFromLittleEndian<quint16>(indices + 2 * i);
+                out[i] = value;
+                outside |= value >= vertexCount;
+            }
+            if (outside) {
+                const quint32 *wrong = std::find_if(out, out + count, [&](quint32 i) { return i >= vertexCount; });
+                Fail(QStringLiteral("индекс %1 указывает за пределы %2 вершин сетки").arg(*wrong).arg(vertexCount));
+            }
+            index = out + count;
+        });
         material.IndexCount = int(indexCount);
 
         if (m_model.m_textures) {
@@ -211,11 +227,19 @@ private:
         return bytes;
     }
 
-    std::unique_ptr<char[]> ReadBuffer(qint64 position, qint64 count, const TRange &range)
+    // Reads count records of size bytes from position in blocks, handing each
+    // block and the number of records in it to take.
+    template <typename Take>
+    void ReadRecords(qint64 position, qint64 count, qint64 size, const TRange &range, Take take)
     {
-        auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(count));
-        Read(position, buffer.get(), count, range);
-        return buffer;
+        const qint64 perBlock = std::max<qint64>(1, BlockBytes / size);
+        for (qint64 first = 0; first < count; first += perBlock) {
+            const qint64 records = std::min(perBlock, count - first);
+            if (qint64(m_block.size()) < records * size)
+                m_block.resize(std::size_t(records * size));
+            Read(position + first * size, m_block.data(), records * size, range);
+            take(m_block.data(), records);
+        }
     }
 
     [[noreturn]] void Fail(const QString &problem) const { throw EModelFileError(m_path, problem); }
@@ -226,6 +250,7 @@ private:
     qint64 m_size = 0;
     QString m_texturesFolder;
     IModelReaderUi &m_ui;
+    std::vector<char> m_block;
 };
 
 TOGFModel::TOGFModel(std::shared_ptr<TTextureLoader> textures) : m_textures(std::move(textures)) {}

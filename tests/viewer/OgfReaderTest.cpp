@@ -79,15 +79,33 @@ TEST_F(OgfReaderTest, ReadsBothVertexFormats)
     }
 }
 
-TEST_F(OgfReaderTest, IndicesAreWidenedWithoutSign)
+TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
 {
+    // More than a megabyte of vertices and of indices, with indices above 32767.
     Mesh mesh = triangle();
     mesh.vertices.resize(40001);
-    mesh.indices = {40000, 0, 32768};
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i].x = float(i);
+    mesh.indices.assign(600000, 7);
+    mesh.indices.front() = 40000;
+    mesh.indices[1] = 32768;
+    mesh.indices.back() = 39999;
     Load(SkinnedModel({mesh}));
     ASSERT_EQ(model.Count(), 1);
-    EXPECT_EQ(model.Materials()[0].Indices, (std::vector<quint32>{40000, 0, 32768}));
-    EXPECT_EQ(model.Materials()[0].VertexCount, 40001);
+    const TMaterial &material = model.Materials()[0];
+    ASSERT_EQ(material.VertexCount, 40001);
+    for (int i : {0, 17475, 17476, 40000}) // 17476 records of 60 bytes fit in the first megabyte
+        EXPECT_EQ(material.Vertices[i].X, float(i));
+    ASSERT_EQ(material.IndexCount, 600000);
+    EXPECT_EQ(material.Indices[0], 40000u);
+    EXPECT_EQ(material.Indices[1], 32768u);
+    EXPECT_EQ(material.Indices[524288], 7u);
+    EXPECT_EQ(material.Indices.back(), 39999u);
+
+    // An index past the vertices far into the list is found as well.
+    mesh.indices.back() = 40001;
+    EXPECT_THROW(Load(SkinnedModel({mesh})), EModelFileError);
+    EXPECT_EQ(model.Count(), 0);
 }
 
 TEST_F(OgfReaderTest, ReadsTheFirstTwoChildrenOnly)

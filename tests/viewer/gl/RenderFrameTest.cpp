@@ -4,6 +4,7 @@
 #include "viewer/ModelRenderer.h"
 
 #include <GL/gl.h>
+#include <cmath>
 
 using namespace ModelBytes;
 
@@ -154,4 +155,51 @@ TEST_F(RenderFrameTest, ModelTexturesAreDeletedWithTheModel)
     const GLuint second = state.CurrentModel->Materials()[0].Texture;
     state.CurrentModel.reset();
     EXPECT_FALSE(glIsTexture(second));
+}
+
+TEST_F(RenderFrameTest, OptionsSetTheInitialState)
+{
+    const struct {
+        bool blend, notequal;
+        int fov;
+    } cases[] = {{false, false, 85}, {true, true, 60}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fov);
+        state.Options.blend_enabled = c.blend;
+        state.Options.notequal_enabled = c.notequal;
+        state.Options.FOV_Value = c.fov;
+        glDisable(GL_BLEND);
+        SetInitialGLState(state.Options, context.ClientSize());
+        EXPECT_EQ(bool(glIsEnabled(GL_BLEND)), c.blend);
+        GLint depthFunction = 0;
+        glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+        EXPECT_EQ(depthFunction, c.notequal ? GL_NOTEQUAL : GL_LESS);
+        GLfloat projection[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        EXPECT_NEAR(projection[5], 1 / std::tan(c.fov * M_PI / 360), 1e-5);
+        EXPECT_FLOAT_EQ(projection[0], projection[5]); // aspect ratio 1 whatever the panel's shape
+        GLint mode = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(mode, GL_MODELVIEW);
+
+        // The grid is drawn without blending; the model's blending is back afterwards.
+        state.Camera.ModelLoaded = true;
+        const QImage image = Frame();
+        EXPECT_GT(CountColour(image, GridColour()), Size);
+        EXPECT_EQ(bool(glIsEnabled(GL_BLEND)), c.blend);
+    }
+}
+
+TEST_F(RenderFrameTest, ViewportFollowsResizesOnlyWithAModelLoaded)
+{
+    const auto viewport = [] {
+        GLint box[4];
+        glGetIntegerv(GL_VIEWPORT, box);
+        return QSize(box[2], box[3]);
+    };
+    ResizeViewport(state.Camera, QSize(40, 30));
+    EXPECT_EQ(viewport(), QSize(Size, Size));
+    state.Camera.ModelLoaded = true;
+    ResizeViewport(state.Camera, QSize(40, 30));
+    EXPECT_EQ(viewport(), QSize(40, 30));
 }

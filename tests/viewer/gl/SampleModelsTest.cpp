@@ -1,0 +1,35 @@
+#include "ViewerGLFixture.h"
+#include "viewer/ModelRenderer.h"
+
+// The sample characters' models, as the build generates them, draw textured.
+TEST_F(ViewerGLTest, SampleModelsDrawTextured)
+{
+    const QString gamedata = QString::fromUtf8(QUILLMOOR_SAMPLE_GAMEDATA);
+    state.TexturesFolder = gamedata + QStringLiteral("\\textures");
+    state.Options.Clear_color = 0x00FF00FF; // magenta: in neither model
+    SetInitialGLState(state.Options, context.ClientSize());
+    const struct {
+        QString visual;
+        int materials;
+    } cases[] = {
+        {QStringLiteral("actors\\stalker_neutral\\stalker_neutral_1"), 1},
+        {QStringLiteral("actors\\stalker_bandit\\stalker_bandit_2"), 2},
+        {QStringLiteral("actors\\stalker_dolg\\stalker_dolg_1"), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.visual.toStdString());
+        ReplaceCurrentModel(state, gamedata + QStringLiteral("\\meshes\\") + c.visual + QStringLiteral(".ogf"), ui);
+        EXPECT_TRUE(ui.Messages.empty());
+        ASSERT_EQ(state.CurrentModel->Count(), c.materials);
+        for (const TMaterial &material : state.CurrentModel->Materials())
+            EXPECT_NE(material.Texture, 0u);
+        // The front view: the figure fills the middle of the panel.
+        state.Camera.ModelTurn = 50;
+        state.Camera.CameraHeight = -5.05000114f;
+        state.Camera.CameraZoom = 5.09999895f;
+        const QImage image = Frame();
+        const int figure = Size * Size - CountColour(image, qRgb(255, 0, 255)) - CountColour(image, GridColour());
+        EXPECT_GT(figure, Size * Size / 8);
+        EXPECT_FALSE(SameColour(image.pixel(Size / 2, Size / 2), qRgb(255, 0, 255)));
+    }
+}
