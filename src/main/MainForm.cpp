@@ -86,8 +86,10 @@ void TForm1::connectHandlers()
 
     Handle(ui->LBCharList, &QListWidget::itemClicked, this, &TForm1::LBCharListClick);
     connect(ui->LBCharList, &QListWidget::currentRowChanged, this, [this](int row) {
-        // Moving through the list with the keyboard shows each character.
-        if (row >= 0 && !m_mouseOnCharList)
+        // Moving through the list with the keyboard shows each character. A
+        // mouse press moves the current line before it selects it; the click
+        // that follows shows the character.
+        if (row >= 0 && row == selectedCharacterPosition())
             Application->Guard([this] { LBCharListClick(); });
     });
     Handle(ui->BtnSavePers, &QPushButton::clicked, this, &TForm1::BtnSavePersClick);
@@ -113,10 +115,12 @@ void TForm1::connectHandlers()
     Handle(ui->ButtonEditModel, &QPushButton::clicked, this, &TForm1::ButtonEditModelClick);
 }
 
-// Text typed into an editable box selects the first item that equals it, or
-// none; a change handler then runs as for a pick.
+// Text typed into an editable box stays as typed, never completed to an item,
+// and selects the first item that equals it, or none; a change handler then
+// runs as for a pick.
 void TForm1::followTypedText(QComboBox *box, void (TForm1::*changeHandler)())
 {
+    box->setCompleter(nullptr);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box, changeHandler](const QString &text) {
         QLineEdit *edit = box->lineEdit();
         const int cursor = edit->cursorPosition();
@@ -133,16 +137,10 @@ void TForm1::followTypedText(QComboBox *box, void (TForm1::*changeHandler)())
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool charList = watched == ui->LBCharList->viewport();
-    if (!charList && watched != ui->LBStartDialog->viewport())
-        return QMainWindow::eventFilter(watched, event);
     // A right click opens the list's popup and leaves the selection alone.
-    if (isRightButtonEvent(event))
+    const bool list = watched == ui->LBCharList->viewport() || watched == ui->LBStartDialog->viewport();
+    if (list && isRightButtonEvent(event))
         return true;
-    if (charList && event->type() == QEvent::MouseButtonPress)
-        m_mouseOnCharList = true;
-    else if (charList && event->type() == QEvent::MouseButtonRelease)
-        m_mouseOnCharList = false;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -155,12 +153,14 @@ void TForm1::FormCreate()
     const TIniFile &ini = *SettingsIni;
     GameDataFolder = Read(ini, GamedataPatch);
 
+    // The stored geometry as it is, even off the screen. The size is the
+    // window's own, inside the frame that the window manager adds.
     const int left = Read(ini, Left);
     const int top = Read(ini, Top);
     move(left, top);
-    const int outerWidth = Read(ini, Width);
-    const int outerHeight = Read(ini, Height);
-    resize(outerWidth, outerHeight);
+    const int storedWidth = Read(ini, Width);
+    const int storedHeight = Read(ini, Height);
+    resize(storedWidth, storedHeight);
 
     ::DefaultLevelFiles = SettingsKeys::DefaultLevelFiles.toString();
     ::DefaultLevelNames = SettingsKeys::DefaultLevelNames.toString();

@@ -98,7 +98,4 @@ private:
     QLabel *m_statusPanel = nullptr;
     // The file the open document was loaded from.
     QString m_documentFile;
-    // A mouse button is down over the character list: its selection changes
-    // by the click, which shows the character itself.
-    bool m_mouseOnCharList = false;
 };

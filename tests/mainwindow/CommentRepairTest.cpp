@@ -15,6 +15,11 @@ struct RepairCase {
     QList<QByteArray> Repaired;
 };
 
+void PrintTo(const RepairCase &repairCase, std::ostream *out)
+{
+    *out << repairCase.Name;
+}
+
 class CommentRepairTest : public testing::TestWithParam<RepairCase> {};
 
 TEST_P(CommentRepairTest, RepairsTheLines)

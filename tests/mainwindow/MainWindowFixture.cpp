@@ -3,6 +3,8 @@
 #include "main/SharedState.h"
 #include "platform/CodePage.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,16 @@ void MainWindowTest::EndRun()
     Form1 = nullptr;
     application.emplace();
     application->SetTitle(QStringLiteral("Quillmoor"));
+}
+
+void MainWindowTest::TypeText(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 QStringList MainWindowTest::Items(const QComboBox *box)

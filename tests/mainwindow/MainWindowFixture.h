@@ -15,6 +15,12 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+// Texts in test failures as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest();
@@ -49,6 +55,9 @@ protected:
     // Clicks the character at row in the list, as the user does.
     void ClickCharacter(int row);
     QStringList CharacterListLines() const;
+
+    // Types the text into the widget key by key, any letters included.
+    static void TypeText(QWidget *widget, const QString &text);
 
     static QStringList Items(const QComboBox *box);
     // The texts of the message boxes shown so far.

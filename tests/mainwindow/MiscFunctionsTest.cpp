@@ -1,4 +1,5 @@
 #include "main/MiscFunctions.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,43 @@ TEST(ExtractFileTitle, NameWithAndWithoutExtension)
         const QString path = QString::fromUtf16(c.Path);
         EXPECT_EQ(ExtractFileTitle(path, false), QString::fromUtf16(c.Title)) << path.toStdString();
         EXPECT_EQ(ExtractFileTitle(path, true), QString::fromUtf16(c.Name)) << path.toStdString();
+    }
+}
+
+TEST(StrToInt, AcceptsWhatTheNumberFieldsTake)
+{
+    const std::pair<const char16_t *, int> valid[] = {
+        {u"0", 0},
+        {u"42", 42},
+        {u"  42", 42},
+        {u"-5", -5},
+        {u"+7", 7},
+        {u"007", 7},
+        {u"$1F", 31},
+        {u"0x10", 16},
+        {u"0X1f", 31},
+        {u"x10", 16},
+        {u"-$10", -16},
+        {u"$FFFFFFFF", -1},
+        {u"2147483647", 2147483647},
+        {u"-2147483648", -2147483647 - 1},
+    };
+    for (const auto &[text, value] : valid)
+        EXPECT_EQ(StrToInt(QString::fromUtf16(text)), value) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(StrToInt, RefusesEverythingElseWithTheTextInTheMessage)
+{
+    const char16_t *invalid[] = {u"",  u" ",  u"-",   u"12 ",        u"1e3",         u"12a",        u"\t1",
+                                 u"$", u"0x", u"--1", u"2147483648", u"-2147483649", u"$100000000", u"١٢"};
+    for (const char16_t *text : invalid) {
+        const QString input = QString::fromUtf16(text);
+        try {
+            StrToInt(input);
+            ADD_FAILURE() << "accepted " << input.toStdString();
+        } catch (const EConvertError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(input));
+        }
     }
 }
 
