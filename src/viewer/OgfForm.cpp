@@ -274,7 +274,9 @@ bool TOgfForm::belongsToWindow(QObject *object) const
 
 bool TOgfForm::renderPanelHasFocus() const
 {
-    const QWidget *focus = QApplication::focusWidget();
+    // The viewer's focused control, also while another window is active: the
+    // wheel reaches the window under the pointer.
+    const QWidget *focus = focusWidget();
     return focus && (focus == ui->RenderPanel || ui->RenderPanel->isAncestorOf(focus));
 }
 
