@@ -1,23 +1,36 @@
 #include "fixtures/ScriptedDialogs.h"
+#include "fixtures/TempFolder.h"
 #include "main/AboutBox.h"
 #include "main/ImageChooser.h"
 #include "main/MainForm.h"
+#include "main/SharedState.h"
 #include "main/Windows.h"
 #include "program/Program.h"
 #include "settings/LevelChooser.h"
 #include "settings/SettingsDialog.h"
 #include "viewer/OgfForm.h"
 
+#include <QFile>
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
-TEST(StartUp, CreatesTheSixWindowsWithTheMainWindowFirst)
+// A first start: no settings file, so no game data folder. The main window's
+// creation fails at the NPC profile with one error box; every window is
+// created all the same, and the exit writes the settings file.
+TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
 {
+    const TempFolder folder;
+    SettingsIniPath = folder.File(QStringLiteral("Quimo.ini"));
     ScopedScriptedDialogs dialogs;
     TApplication application;
     application.SetTitle(QStringLiteral("Quillmoor"));
     CreateWindows();
+
+    ASSERT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_EQ(dialogs->Messages().first().Caption, QStringLiteral("Quillmoor"));
+    EXPECT_EQ(dialogs->Messages().first().Icon, TMessageIcon::Error);
+    EXPECT_TRUE(GameDataFolder.isEmpty());
 
     const QList<QWidget *> windows = {Form1, AboutBox, SettingsDialog, FormOpenLevel, Form2, OgfForm};
     const QStringList captions = {QStringLiteral("Quillmoor"),        QStringLiteral("О программе"),
@@ -42,6 +55,8 @@ TEST(StartUp, CreatesTheSixWindowsWithTheMainWindowFirst)
         Form1->close();
     });
     application.Run();
+    EXPECT_TRUE(QFile::exists(SettingsIniPath));
+    EXPECT_EQ(dialogs->Messages().size(), 1);
 }
 
 TEST(StartUp, FloatingPointErrorsDoNotRaise)
