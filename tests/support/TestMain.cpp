@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#if defined(QUILLMOOR_GL_TEST) && defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
 
 namespace {
 
@@ -33,6 +36,20 @@ void prepareEnvironment()
     setenv("XDG_RUNTIME_DIR", runtimeDir.constData(), 1);
 }
 
+#if defined(QUILLMOOR_GL_TEST) && defined(__SANITIZE_ADDRESS__)
+// Mesa unloads its driver before the leak check runs, and LeakSanitizer then
+// cannot tell the driver's allocations for the life of the process from ours:
+// keep the driver loaded so its suppression applies.
+void keepGlDriverLoaded()
+{
+    for (const char *folder : {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib64/dri", "/usr/lib/dri"}) {
+        const QByteArray driver = QByteArray(folder) + "/swrast_dri.so";
+        if (dlopen(driver.constData(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE))
+            return;
+    }
+}
+#endif
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -48,6 +65,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "GL tests need a display: run them under xvfb-run.\n");
         return 1;
     }
+#endif
+#if defined(QUILLMOOR_GL_TEST) && defined(__SANITIZE_ADDRESS__)
+    keepGlDriverLoaded();
 #endif
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
