@@ -1,8 +1,7 @@
 // The XML loader with the document binding: load, walk every character, read
 // every field, serialise, and load what was written again.
 #include "FuzzFile.h"
-#include "document/SchemaAll.h"
-#include "platform/CodePage.h"
+#include "document/DocumentFile.h"
 #include "platform/Errors.h"
 
 #include <cstdlib>
@@ -76,7 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         readField([&] { profile->Get_Item(i)->Get_Class_(); });
 
     // What the editor writes must open again, with the same characters.
-    const QByteArray written = CodePage::FromUnicode(root->XML(), CodePage::Unmappable::CharacterReference);
+    QByteArray written;
+    try {
+        written = DocumentFileBytes(root);
+    } catch (const EXMLDocError &) {
+        return 0; // refused, so nothing is written
+    }
     IXMLXmlTypePtr again;
     try {
         again = Loadxml(WriteFuzzFile(reinterpret_cast<const uint8_t *>(written.constData()), size_t(written.size()),

@@ -8,8 +8,8 @@
 #include "SharedState.h"
 #include "ui_MainForm.h"
 
+#include "document/DocumentFile.h"
 #include "document/SchemaAll.h"
-#include "platform/CodePage.h"
 #include "platform/Dialogs.h"
 #include "platform/HostPath.h"
 #include "platform/TextFile.h"
@@ -97,8 +97,7 @@ void TForm1::savexml2Click()
 
 void TForm1::writeDocument(const QString &fileName) const
 {
-    const QByteArray bytes = CodePage::FromUnicode(CurrentRoot->XML(), CodePage::Unmappable::CharacterReference);
-    ReplaceFileAtomically(HostPath(fileName), bytes);
+    ReplaceFileAtomically(HostPath(fileName), DocumentFileBytes(CurrentRoot));
 }
 
 void TForm1::BioNames1Click()

@@ -1,0 +1,25 @@
+#include "DocumentTestSupport.h"
+#include "document/DocumentFile.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+TEST(DocumentFile, WritesTheCodePageWithReferencesForWhatItLacks)
+{
+    const IXMLXmlTypePtr root = LoadBytes("<?xml version=\"1.0\" encoding=\"utf-8\"?><xml><specific_character "
+                                          "id=\"a\"><name>Волк \xe2\x98\x85</name></specific_character></xml>");
+    const QByteArray bytes = DocumentFileBytes(root);
+    EXPECT_TRUE(bytes.contains(CodePage::FromUnicode(u"Волк &#9733;")));
+    const IXMLXmlTypePtr again = LoadBytes(bytes);
+    EXPECT_EQ(again->Get_Specific_character()->Get_Item(0)->Get_Name(), QStringLiteral("Волк \u2605"));
+}
+
+// A name can hold no character reference: such a document is refused rather
+// than written as a file that would not open again.
+TEST(DocumentFile, RefusesNamesTheCodePageCannotHold)
+{
+    const IXMLXmlTypePtr root = LoadBytes("<?xml version=\"1.0\" encoding=\"utf-8\"?><xml><character "
+                                          "id\xef\xbb\xbf=\"actor\"/></xml>");
+    EXPECT_THROW(DocumentFileBytes(root), EXMLDocError);
+}
