@@ -8,6 +8,7 @@ namespace {
 
 constexpr qsizetype HeaderEnd = 128; // magic and the 124-byte header
 
+constexpr quint32 LinearSizeFlag = 0x80000;
 constexpr quint32 DepthFlag = 0x800000;
 constexpr quint32 FourCCPixels = 0x4;
 constexpr quint32 UncompressedPixels = 0x2 | 0x40 | 0x20000; // alpha, RGB, luminance
@@ -53,7 +54,7 @@ TDdsCheck CheckDdsHeader(QByteArrayView file, int maxTextureSize)
         return TDdsCheck::NotDds;
     const auto field = [&file](qsizetype offset) { return qFromLittleEndian<quint32>(file.data() + offset); };
     const quint32 headerSize = field(4), flags = field(8), height = field(12), width = field(16),
-                  depthField = field(24), mipMapCount = field(28), pixelFormatSize = field(76), pixelFlags = field(80),
+                  linearSize = field(20), depthField = field(24), mipMapCount = field(28), pixelFormatSize = field(76), pixelFlags = field(80),
                   code = field(84), bitCount = field(88), caps2 = field(112);
     if (headerSize != 124 || pixelFormatSize != 32)
         return TDdsCheck::BadHeader;
@@ -92,5 +93,13 @@ TDdsCheck CheckDdsHeader(QByteArrayView file, int maxTextureSize)
     }
     if (file.size() - HeaderEnd < imageBytes * faces)
         return TDdsCheck::Truncated;
+
+    // The image library reads the first level by the header's linear size and
+    // then decodes the whole level from what it read.
+    const qint64 firstLevelBytes =
+        (block ? ((qint64(width) + 3) / 4) * ((qint64(height) + 3) / 4) * block : qint64(width) * height * bytesPerPixel) *
+        depth;
+    if ((flags & LinearSizeFlag) && linearSize != 0 && linearSize < firstLevelBytes)
+        return TDdsCheck::BadHeader;
     return TDdsCheck::Sound;
 }

@@ -34,6 +34,11 @@ TEST(DdsHeader, SoundFilesPass)
         {"ARGB 32 with mips", DdsUncompressed(8, 8, 32, grey, 4)},
         {"luminance", DdsUncompressed(4, 4, 8, grey)},
         {"trailing bytes", DdsDxt1(8, 8, grey) + QByteArray(100, 'x')},
+        {"no linear size given", [] {
+             QByteArray file = DdsDxt1(256, 4, grey);
+             PatchU32(file, DdsOffset::PitchOrLinearSize, 0);
+             return file;
+         }()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CheckDdsHeader(c.file, 2048), TDdsCheck::Sound) << c.name;
@@ -57,6 +62,8 @@ TEST(DdsHeader, BadHeadersAreRefused)
         {"no magic", patched(dxt1, 0, 0x20534443), TDdsCheck::NotDds},
         {"header size", patched(dxt1, DdsOffset::HeaderSize, 120), TDdsCheck::BadHeader},
         {"pixel format size", patched(dxt1, 76, 0), TDdsCheck::BadHeader},
+        {"linear size below the first level", patched(DdsDxt1(256, 4, grey), DdsOffset::PitchOrLinearSize, 128),
+         TDdsCheck::BadHeader},
         {"no width", patched(dxt1, DdsOffset::Width, 0), TDdsCheck::BadDimensions},
         {"no height", patched(dxt1, DdsOffset::Height, 0), TDdsCheck::BadDimensions},
         {"65536 x 65536 DXT5", patched(patched(dxt5, DdsOffset::Width, 65536), DdsOffset::Height, 65536),
