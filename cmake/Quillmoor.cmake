@@ -20,11 +20,12 @@ function(quillmoor_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# quillmoor_test(name [GL] DEPENDS libs...)
+# quillmoor_test(name [GL] [SERIAL] DEPENDS libs...)
 # Widget tests run on the offscreen platform; GL tests on xcb, so they need a
-# display (the test command runs ctest under xvfb-run).
+# display (the test command runs ctest under xvfb-run). SERIAL tests run alone:
+# tests that drive the pointer of the shared display.
 function(quillmoor_test name)
-  cmake_parse_arguments(ARG "GL" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GL;SERIAL" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${QUILLMOOR_WARNINGS})
@@ -34,8 +35,12 @@ function(quillmoor_test name)
     set(test_main quillmoor_test_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ${test_main} GTest::gtest GTest::gmock)
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QUILLMOOR_TEST_RUNTIME=${CMAKE_BINARY_DIR}/test-runtime"
+    PROPERTIES ENVIRONMENT "QUILLMOOR_TEST_RUNTIME=${CMAKE_BINARY_DIR}/test-runtime" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
 endfunction()
