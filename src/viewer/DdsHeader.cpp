@@ -60,8 +60,10 @@ TDdsCheck CheckDdsHeader(QByteArrayView file, int maxTextureSize)
         return TDdsCheck::BadHeader;
 
     const quint32 limit = quint32(std::max(1, maxTextureSize));
+    // As with the mip levels below, the larger claim is the one to check: the
+    // image library takes a depth it finds in the header.
     const bool volume = (caps2 & Volume) && (flags & DepthFlag);
-    const quint32 depth = volume ? depthField : 1;
+    const quint32 depth = volume ? depthField : std::max<quint32>(1, depthField);
     if (width == 0 || height == 0 || depth == 0 || width > limit || height > limit || depth > limit)
         return TDdsCheck::BadDimensions;
 
@@ -79,10 +81,10 @@ TDdsCheck CheckDdsHeader(QByteArrayView file, int maxTextureSize)
 
     // The header's count of levels is taken whether or not its flag says so:
     // the larger claim is the one to check.
-    const int levels = int(std::max<quint32>(1, mipMapCount));
-    const int possibleLevels = std::bit_width(std::max({width, height, depth}));
-    if (levels > possibleLevels)
+    const quint32 possibleLevels = quint32(std::bit_width(std::max({width, height, depth})));
+    if (mipMapCount > possibleLevels)
         return TDdsCheck::BadMipMapCount;
+    const int levels = int(std::max<quint32>(1, mipMapCount));
 
     const int faces = (caps2 & CubeMap) ? std::max(1, std::popcount(caps2 & CubeMapFaces)) : 1;
     qint64 imageBytes = 0;
