@@ -319,7 +319,7 @@ TEST_F(EndToEndTest, FirstSessionOnTheSampleDataSurvivesARestart)
     Pick(categories, u"stalker_dolg"_s);
     Pick(files, u"stalker_dolg_1.ogf"_s);
     ASSERT_NE(OgfForm->State.CurrentModel, nullptr);
-    QTest::qWait(50);
+    QTest::qWait(50); // a few frames of the picked model
     Control<QPushButton>(OgfForm, u"ButtonChange"_s).click();
     EXPECT_FALSE(OgfForm->isVisible());
     EXPECT_EQ(Control<QLineEdit>(Form1, u"EditModel"_s).text(), NewModel);
