@@ -147,9 +147,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::FormCreate()
 {
     using namespace SettingsKeys;
-    if (SettingsIniPath.isEmpty())
-        SettingsIniPath = SettingsFilePath();
-    SettingsIni = std::make_shared<TIniFile>(SettingsIniPath);
+    SettingsIni = std::make_shared<TIniFile>(SettingsFileInUse());
     const TIniFile &ini = *SettingsIni;
     GameDataFolder = Read(ini, GamedataPatch);
 

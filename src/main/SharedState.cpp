@@ -1,5 +1,7 @@
 #include "SharedState.h"
 
+#include "SettingsKeys.h"
+
 QString SettingsIniPath;
 std::shared_ptr<TIniFile> SettingsIni;
 QString GameDataFolder;
@@ -10,3 +12,8 @@ std::shared_ptr<IXMLXmlType> CurrentRoot;
 std::shared_ptr<IXMLXmlType> NpcProfileRoot;
 std::shared_ptr<IXMLSpecific_characterType> CurrentCharacter;
 TBioNameTable BioNames;
+
+QString SettingsFileInUse()
+{
+    return SettingsIniPath.isEmpty() ? SettingsKeys::SettingsFilePath() : SettingsIniPath;
+}

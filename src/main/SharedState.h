@@ -11,9 +11,12 @@ class TIniFile;
 class IXMLXmlType;
 class IXMLSpecific_characterType;
 
-// The path of the settings file: "Quimo.ini" beside the executable, taken when
-// the main window is created unless it was set before (tests do).
+// The path of the settings file when set (tests set it); empty for "Quimo.ini"
+// beside the executable.
 extern QString SettingsIniPath;
+// The settings file every window opens: SettingsIniPath, or "Quimo.ini"
+// beside the executable.
+QString SettingsFileInUse();
 // The settings file; made first thing when the main window is created and
 // kept for the whole run.
 extern std::shared_ptr<TIniFile> SettingsIni;

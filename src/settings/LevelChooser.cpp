@@ -1,6 +1,5 @@
 #include "LevelChooser.h"
 
-#include "SettingsFile.h"
 #include "main/MainForm.h"
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"

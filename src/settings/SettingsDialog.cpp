@@ -1,7 +1,6 @@
 #include "SettingsDialog.h"
 
 #include "BrowseFolderDlg.h"
-#include "SettingsFile.h"
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
 #include "platform/Dialogs.h"

@@ -184,7 +184,7 @@ void TOgfForm::FormCreate()
     BrowserBusy = false;
 
     {
-        const TIniFile ini(SettingsIniPath.isEmpty() ? SettingsKeys::SettingsFilePath() : SettingsIniPath);
+        const TIniFile ini(SettingsFileInUse());
         TViewerOptions &options = State.Options;
         options.blend_enabled = SettingsKeys::Read(ini, SettingsKeys::blend_enabled);
         options.notequal_enabled = SettingsKeys::Read(ini, SettingsKeys::notequal_enabled);

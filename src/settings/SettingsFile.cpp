@@ -1,9 +1,0 @@
-#include "SettingsFile.h"
-
-#include "main/SettingsKeys.h"
-#include "main/SharedState.h"
-
-QString SettingsFileInUse()
-{
-    return SettingsIniPath.isEmpty() ? SettingsKeys::SettingsFilePath() : SettingsIniPath;
-}
