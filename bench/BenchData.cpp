@@ -12,6 +12,7 @@ namespace BenchData {
 
 namespace {
 
+// Communities and terrains are items of the main window's built-in lists.
 struct Community {
     const char *Name;
     const char *Class;
@@ -22,9 +23,9 @@ struct Community {
 const Community Communities[] = {
     {"stalker", "esc_stalker", "actors\\stalker_neutral\\stalker_neutral_1", "stalker_terrain"},
     {"bandit", "esc_bandit", "actors\\stalker_bandit\\stalker_bandit_2", "stalker_bandit_terrain"},
-    {"dolg", "bar_dolg", "actors\\stalker_dolg\\stalker_dolg_1", "dolg_terrain"},
-    {"freedom", "mil_freedom", "actors\\stalker_freedom\\stalker_freedom_3", "freedom_terrain"},
-    {"military", "esc_soldier", "actors\\stalker_soldier\\stalker_soldier_2", "military_terrain"},
+    {"dolg", "bar_dolg", "actors\\stalker_dolg\\stalker_dolg_1", "stalker_dolg_terrain"},
+    {"freedom", "mil_freedom", "actors\\stalker_freedom\\stalker_freedom_3", "stalker_freedom_terrain"},
+    {"military", "esc_soldier", "actors\\stalker_soldier\\stalker_soldier_2", "stalker_military_terrain"},
 };
 
 const char *const Weapons[] = {"wpn_ak74", "wpn_pm", "wpn_sawnoff", "wpn_bm16", "wpn_abakan"};

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -104,6 +105,18 @@ void printVerdict(MedianReporter &reporter, const char *name, const char *label)
                 milliseconds < LimitMilliseconds ? "met" : "MISSED");
 }
 
+// "unchanged", "same lines in another order" (the store writes the start
+// dialogs anew after the other children) or "CHANGED".
+const char *comparison(const QByteArray &before, const QByteArray &after)
+{
+    if (before == after)
+        return "unchanged";
+    QList<QByteArray> beforeLines = before.split('\n'), afterLines = after.split('\n');
+    std::sort(beforeLines.begin(), beforeLines.end());
+    std::sort(afterLines.begin(), afterLines.end());
+    return beforeLines == afterLines ? "same lines in another order" : "CHANGED";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -118,7 +131,7 @@ int main(int argc, char **argv)
                          BenchData::CharacterFile(CharacterCount));
 
     MedianReporter reporter;
-    bool unchanged = false;
+    const char *afterStores = "not compared";
     {
         MainWindowSession session(root.filePath(QStringLiteral("Quimo.ini")));
         Run.Window = session.StartWindow();
@@ -138,11 +151,11 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "before the run: %s\n", qPrintable(session.Dialogs().Messages.join(u'\n')));
         const QByteArray before = DocumentFileBytes(CurrentRoot);
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        unchanged = DocumentFileBytes(CurrentRoot) == before;
+        afterStores = comparison(before, DocumentFileBytes(CurrentRoot));
     }
     benchmark::Shutdown();
     printVerdict(reporter, "ShowCharacter", "show a character");
     printVerdict(reporter, "StoreCharacter", "store it unchanged");
-    std::printf("document after the stores: %s\n", unchanged ? "unchanged" : "CHANGED");
+    std::printf("document after the stores: %s\n", afterStores);
     return 0;
 }
