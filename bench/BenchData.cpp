@@ -51,7 +51,8 @@ QString characterText(int index, Separators separators)
                 .arg(index % 2)
                 .arg(index % 4 == 0 ? 1 : 0);
     text += QStringLiteral("\t\t<name>%1</name>\r\n").arg(name);
-    text += QStringLiteral("\t\t<icon>ui_npc_u_%1_%2</icon>\r\n").arg(QString::fromLatin1(community.Name)).arg(index % 4);
+    text +=
+        QStringLiteral("\t\t<icon>ui_npc_u_%1_%2</icon>\r\n").arg(QString::fromLatin1(community.Name)).arg(index % 4);
     text += QStringLiteral("\t\t<bio>%1_bio</bio>\r\n").arg(id);
     text += QStringLiteral("\t\t<class>%1</class>\r\n").arg(QString::fromLatin1(community.Class));
     text += QStringLiteral("\t\t<community>%1</community>\r\n").arg(QString::fromLatin1(community.Name));

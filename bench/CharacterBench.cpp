@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 

@@ -49,6 +49,20 @@ bool open(const QString &name)
     return Run.List->count() == CharacterCount;
 }
 
+// Runs first: the time libxml2 takes for the same bytes grows once the
+// process has loaded and dropped large documents, which would flatter the ratio.
+void BareParse(benchmark::State &state)
+{
+    for (auto _ : state) {
+        xmlDoc *document = xmlReadMemory(Run.Bytes.constData(), int(Run.Bytes.size()), nullptr, nullptr,
+                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        if (!document)
+            state.SkipWithError("libxml2 did not parse the file");
+        xmlFreeDoc(document);
+    }
+}
+BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7);
+
 void OpenFile(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -86,18 +100,6 @@ void OpenFileWithRepair(benchmark::State &state)
     }
 }
 BENCHMARK(OpenFileWithRepair)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(7);
-
-void BareParse(benchmark::State &state)
-{
-    for (auto _ : state) {
-        xmlDoc *document = xmlReadMemory(Run.Bytes.constData(), int(Run.Bytes.size()), nullptr, nullptr,
-                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        if (!document)
-            state.SkipWithError("libxml2 did not parse the file");
-        xmlFreeDoc(document);
-    }
-}
-BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 void printRatio(MedianReporter &reporter, const char *name, const char *label, bool verdict)
 {
