@@ -2,17 +2,15 @@
 // in the same run, only reads the file's bytes; prints how many times longer
 // the reader takes (medians of repeated runs).
 
+#include "BenchReport.h"
 #include "fixtures/ModelBytes.h"
 #include "platform/TextFile.h"
 #include "viewer/OgfModel.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -74,37 +72,12 @@ void ReadBytes(benchmark::State &state)
 }
 BENCHMARK(ReadBytes)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
-// Shows the runs as usual and keeps each benchmark's times per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-    }
-    // The median time of a benchmark's repetitions; 0 when it did not run.
-    double Median(const std::string &name)
-    {
-        std::vector<double> &values = times[name];
-        if (values.empty())
-            return 0;
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    }
-
-private:
-    std::map<std::string, std::vector<double>> times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double model = reporter.Median("ReadModel"), bytes = reporter.Median("ReadBytes");
