@@ -1,7 +1,8 @@
 // Opens a generated character description file of 2,000 characters in the
 // main window, as the level chooser does, up to a filled character list; in
-// the same run parses the same bytes with libxml2 alone. Prints how many times
-// longer the opening takes (medians of repeated runs).
+// the same run parses the same bytes with libxml2 alone, each measured in the
+// same heap state as the other. Prints how many times longer the opening takes
+// (medians of repeated runs).
 
 #include "BenchData.h"
 #include "BenchReport.h"
@@ -49,16 +50,25 @@ bool open(const QString &name)
     return Run.List->count() == CharacterCount;
 }
 
-// Runs first: the time libxml2 takes for the same bytes grows once the
-// process has loaded and dropped large documents, which would flatter the ratio.
+// libxml2 alone on the same bytes. The time either takes depends on what the
+// heap went through before, so each iteration of the two benchmarks also does
+// the other's work, untimed: both are measured in the same heap state.
+bool bareParse()
+{
+    xmlDoc *document = xmlReadMemory(Run.Bytes.constData(), int(Run.Bytes.size()), nullptr, nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlFreeDoc(document);
+    return document != nullptr;
+}
+
 void BareParse(benchmark::State &state)
 {
     for (auto _ : state) {
-        xmlDoc *document = xmlReadMemory(Run.Bytes.constData(), int(Run.Bytes.size()), nullptr, nullptr,
-                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        if (!document)
+        state.PauseTiming();
+        open(QStringLiteral("character_desc_bench.xml"));
+        state.ResumeTiming();
+        if (!bareParse())
             state.SkipWithError("libxml2 did not parse the file");
-        xmlFreeDoc(document);
     }
 }
 BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7);
@@ -66,6 +76,9 @@ BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7);
 void OpenFile(benchmark::State &state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        bareParse();
+        state.ResumeTiming();
         if (!open(QStringLiteral("character_desc_bench.xml")))
             state.SkipWithError("the character list was not filled");
     }
