@@ -5,6 +5,7 @@
 // on demand as the records alone, three lines each.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -67,7 +68,11 @@ public:
     void SetBioNameText(int position, const QString &text);
 
 private:
+    // The positions of each identifier's records, in table order.
+    const QList<int> *positionsOf(QStringView id) const;
+
     QList<TBioName> m_records;
+    QHash<QString, QList<int>> m_positions;
     bool m_changed = false;
     QString m_path;
 };
