@@ -7,24 +7,6 @@
 #include <QFile>
 #include <cstdlib>
 
-namespace {
-
-void resetSharedState()
-{
-    SettingsIniPath.clear();
-    SettingsIni.reset();
-    GameDataFolder.clear();
-    CurrentFile.clear();
-    DefaultLevelNames.clear();
-    DefaultLevelFiles.clear();
-    CurrentCharacter.reset();
-    CurrentRoot.reset();
-    NpcProfileRoot.reset();
-    BioNames = TBioNameTable();
-    UpperWindows = TUpperWindows();
-}
-
-} // namespace
 
 void UseOffscreenPlatform()
 {
@@ -42,7 +24,7 @@ MainWindowSession::MainWindowSession(const QString &settingsFile)
     auto dialogs = std::make_unique<SilentDialogs>();
     m_dialogs = dialogs.get();
     m_previous = InstallDialogs(std::move(dialogs));
-    resetSharedState();
+    ResetSharedState();
     SettingsIniPath = settingsFile;
     m_application.emplace();
     m_application->SetTitle(QStringLiteral("Quillmoor"));
@@ -52,7 +34,7 @@ MainWindowSession::~MainWindowSession()
 {
     m_application.reset();
     Form1 = nullptr;
-    resetSharedState();
+    ResetSharedState();
     InstallDialogs(std::move(m_previous));
 }
 

@@ -1,6 +1,7 @@
 #include "SharedState.h"
 
 #include "SettingsKeys.h"
+#include "Windows.h"
 
 QString SettingsIniPath;
 std::shared_ptr<TIniFile> SettingsIni;
@@ -16,4 +17,22 @@ TBioNameTable BioNames;
 QString SettingsFileInUse()
 {
     return SettingsIniPath.isEmpty() ? SettingsKeys::SettingsFilePath() : SettingsIniPath;
+}
+
+void ResetSharedState()
+{
+    SettingsIniPath.clear();
+    SettingsIni.reset();
+    GameDataFolder.clear();
+    CurrentFile.clear();
+    DefaultLevelNames.clear();
+    DefaultLevelFiles.clear();
+    CurrentCharacter.reset();
+    CurrentRoot.reset();
+    NpcProfileRoot.reset();
+    BioNames = TBioNameTable();
+    UpperWindows = TUpperWindows();
+    Form1 = nullptr;
+    AboutBox = nullptr;
+    Form2 = nullptr;
 }

@@ -36,3 +36,7 @@ extern std::shared_ptr<IXMLSpecific_characterType> CurrentCharacter;
 // The string table of names and biographies, read at start-up; its path is
 // fixed then too.
 extern TBioNameTable BioNames;
+
+// Empties all of the above (and the window variables), as when a process
+// starts: for a second run of the windows within one process.
+void ResetSharedState();

@@ -42,24 +42,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A new process starts with all of this empty.
-void ResetSharedState()
+void ResetProcessState()
 {
-    SettingsIniPath.clear();
-    SettingsIni.reset();
-    GameDataFolder.clear();
-    CurrentFile.clear();
-    DefaultLevelNames.clear();
-    DefaultLevelFiles.clear();
-    CurrentCharacter.reset();
-    CurrentRoot.reset();
-    NpcProfileRoot.reset();
-    BioNames = TBioNameTable();
-    UpperWindows = TUpperWindows();
-    Form1 = nullptr;
-    AboutBox = nullptr;
+    ResetSharedState();
     SettingsDialog = nullptr;
     FormOpenLevel = nullptr;
-    Form2 = nullptr;
     OgfForm = nullptr;
 }
 
@@ -132,14 +119,14 @@ class EndToEndTest : public testing::Test {
 protected:
     EndToEndTest()
     {
-        ResetSharedState();
+        ResetProcessState();
         m_gameData = m_folder.path() + u"/gamedata"_s;
         m_settingsFile = m_folder.path() + u"/Quimo.ini"_s;
     }
     ~EndToEndTest() override
     {
         m_application.reset();
-        ResetSharedState();
+        ResetProcessState();
     }
 
     void SetUp() override
@@ -154,7 +141,7 @@ protected:
     // A start of the program: the application, then the six windows.
     void StartProgram()
     {
-        ResetSharedState();
+        ResetProcessState();
         SettingsIniPath = m_settingsFile;
         m_application.emplace();
         m_application->SetTitle(u"Quillmoor"_s);
@@ -171,7 +158,7 @@ protected:
         QTimer::singleShot(0, [] { Form1->close(); });
         m_application->Run();
         m_application.reset();
-        ResetSharedState();
+        ResetProcessState();
     }
 
     void OpenLevel(const QString &levelName)

@@ -7,28 +7,10 @@
 #include <QKeyEvent>
 #include <QTest>
 
-namespace {
-
-void resetSharedState()
-{
-    SettingsIniPath.clear();
-    SettingsIni.reset();
-    GameDataFolder.clear();
-    CurrentFile.clear();
-    DefaultLevelNames.clear();
-    DefaultLevelFiles.clear();
-    CurrentCharacter.reset();
-    CurrentRoot.reset();
-    NpcProfileRoot.reset();
-    BioNames = TBioNameTable();
-    UpperWindows = TUpperWindows();
-}
-
-} // namespace
 
 MainWindowTest::MainWindowTest()
 {
-    resetSharedState();
+    ResetSharedState();
     SettingsIniPath = folder.File(QStringLiteral("Quimo.ini"));
     application.emplace();
     application->SetTitle(QStringLiteral("Quillmoor"));
@@ -38,7 +20,7 @@ MainWindowTest::~MainWindowTest()
 {
     application.reset();
     Form1 = nullptr;
-    resetSharedState();
+    ResetSharedState();
 }
 
 void MainWindowTest::StartWindow()

@@ -36,18 +36,6 @@ private:
     KeyboardScript &m_script;
 };
 
-void ResetSharedState()
-{
-    SettingsIniPath.clear();
-    SettingsIni.reset();
-    GameDataFolder.clear();
-    CurrentFile.clear();
-    CurrentCharacter.reset();
-    CurrentRoot.reset();
-    NpcProfileRoot.reset();
-    UpperWindows = TUpperWindows();
-}
-
 } // namespace
 
 ViewerTest::ViewerTest()
