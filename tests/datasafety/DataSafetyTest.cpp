@@ -13,25 +13,10 @@
 
 namespace {
 
-enum class Fault { ReadOnlyFile, ReadOnlyFolder, FullDisk };
-
-const char *nameOf(Fault fault)
-{
-    switch (fault) {
-    case Fault::ReadOnlyFile:
-        return "read-only file";
-    case Fault::ReadOnlyFolder:
-        return "read-only folder";
-    case Fault::FullDisk:
-        return "full disk";
-    }
-    return "";
-}
-
 const QByteArray kOldSettings = "[Patch]\r\nGamedataPatch=/old/folder\r\n; kept\r\n";
 const QByteArray kOldTable = "\t<string id=\"a\">\r\n\t\t<text>old</text>\r\n\t</string>\r\n";
 
-class DataSafety : public testing::TestWithParam<Fault> {
+class DataSafety : public testing::TestWithParam<WriteFault> {
 protected:
     void SetUp() override { DropRootPrivileges(); }
 
@@ -43,15 +28,15 @@ protected:
         const TempFolder folder;
         const QString path = folder.Write(QStringLiteral("data/file.xml"), old);
         const QString dataFolder = folder.File(QStringLiteral("data"));
-        const Fault fault = GetParam();
-        if (fault == Fault::ReadOnlyFile)
+        const WriteFault fault = GetParam();
+        if (fault == WriteFault::ReadOnlyFile)
             QFile::setPermissions(path, QFile::ReadOwner);
-        if (fault == Fault::ReadOnlyFolder)
+        if (fault == WriteFault::ReadOnlyFolder)
             QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::ExeOwner);
         bool failed = false;
         {
             std::optional<ScopedFileSizeLimit> limit;
-            if (fault == Fault::FullDisk)
+            if (fault == WriteFault::FullDisk)
                 limit.emplace(16);
             try {
                 write(path);
@@ -62,9 +47,9 @@ protected:
         }
         QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        EXPECT_TRUE(failed) << nameOf(fault) << ": the write did not fail";
-        EXPECT_EQ(folder.Read(QStringLiteral("data/file.xml")), old) << nameOf(fault);
-        EXPECT_EQ(QDir(dataFolder).entryList(QDir::Files).size(), 1) << nameOf(fault) << ": a temporary file was left";
+        EXPECT_TRUE(failed) << NameOf(fault) << ": the write did not fail";
+        EXPECT_EQ(folder.Read(QStringLiteral("data/file.xml")), old) << NameOf(fault);
+        EXPECT_EQ(QDir(dataFolder).entryList(QDir::Files).size(), 1) << NameOf(fault) << ": a temporary file was left";
     }
 };
 
@@ -97,15 +82,5 @@ TEST_P(DataSafety, StringTable)
         [](const Exception &error) { EXPECT_TRUE(dynamic_cast<const EInOutError *>(&error)) << error.what(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, DataSafety, testing::Values(Fault::ReadOnlyFile, Fault::ReadOnlyFolder, Fault::FullDisk),
-                         [](const testing::TestParamInfo<Fault> &info) {
-                             switch (info.param) {
-                             case Fault::ReadOnlyFile:
-                                 return "ReadOnlyFile";
-                             case Fault::ReadOnlyFolder:
-                                 return "ReadOnlyFolder";
-                             case Fault::FullDisk:
-                                 return "FullDisk";
-                             }
-                             return "";
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, DataSafety, testing::ValuesIn(AllWriteFaults),
+                         [](const testing::TestParamInfo<WriteFault> &info) { return NameOf(info.param); });

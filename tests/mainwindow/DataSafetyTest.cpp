@@ -10,9 +10,7 @@
 
 namespace {
 
-enum class Fault { ReadOnlyFile, ReadOnlyFolder, FullDisk };
-
-class WindowDataSafetyTest : public MainWindowTest, public testing::WithParamInterface<Fault> {
+class WindowDataSafetyTest : public MainWindowTest, public testing::WithParamInterface<WriteFault> {
 protected:
     // Before the fixture makes its folders, so they belong to the user the
     // test runs as.
@@ -36,13 +34,13 @@ protected:
     {
         const QString path = folder.File(QStringLiteral("target/file.xml"));
         const QString targetFolder = folder.File(QStringLiteral("target"));
-        if (GetParam() == Fault::ReadOnlyFile)
+        if (GetParam() == WriteFault::ReadOnlyFile)
             QFile::setPermissions(path, QFile::ReadOwner);
-        if (GetParam() == Fault::ReadOnlyFolder)
+        if (GetParam() == WriteFault::ReadOnlyFolder)
             QFile::setPermissions(targetFolder, QFile::ReadOwner | QFile::ExeOwner);
         {
             std::optional<ScopedFileSizeLimit> limit;
-            if (GetParam() == Fault::FullDisk)
+            if (GetParam() == WriteFault::FullDisk)
                 limit.emplace(64);
             action();
         }
@@ -100,16 +98,5 @@ TEST_P(WindowDataSafetyTest, CommentRepair)
     EXPECT_EQ(CurrentFile, opened) << "the open document keeps its file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, WindowDataSafetyTest,
-                         testing::Values(Fault::ReadOnlyFile, Fault::ReadOnlyFolder, Fault::FullDisk),
-                         [](const testing::TestParamInfo<Fault> &info) {
-                             switch (info.param) {
-                             case Fault::ReadOnlyFile:
-                                 return "ReadOnlyFile";
-                             case Fault::ReadOnlyFolder:
-                                 return "ReadOnlyFolder";
-                             case Fault::FullDisk:
-                                 return "FullDisk";
-                             }
-                             return "";
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, WindowDataSafetyTest, testing::ValuesIn(AllWriteFaults),
+                         [](const testing::TestParamInfo<WriteFault> &info) { return NameOf(info.param); });
