@@ -7,6 +7,8 @@
 
 #include "platform/Errors.h"
 
+#include <typeinfo>
+
 class TXMLMoneyType : public TXMLNode, public IXMLMoneyType {
 public:
     using TXMLNode::TXMLNode;
@@ -41,15 +43,25 @@ public:
     void Set_Text(const QString &Value) override;
 };
 
-// A list whose items are elements of a binding class: Item is the items'
-// interface, ListInterface the list's.
-template <class Item, class ListInterface> class TXMLTypedNodeList : public TXMLNodeCollection, public ListInterface {
+// A list whose items are elements of the binding class ItemClass, registered
+// by the list's owner for the items' tag: Item is the items' interface,
+// ListInterface the list's.
+template <class ItemClass, class Item, class ListInterface>
+class TXMLTypedNodeList : public TXMLNodeCollection, public ListInterface {
 public:
     using TXMLNodeCollection::TXMLNodeCollection;
 
     std::shared_ptr<Item> Add() override { return asItem(AddItem(-1)); }
     std::shared_ptr<Item> Insert(int Index) override { return asItem(AddItem(Index)); }
-    std::shared_ptr<Item> Get_Item(int Index) override { return asItem(Nodes(Index)); }
+    // Checked by exact class, which is cheaper than a cast across the
+    // interfaces: a long list is walked by index.
+    std::shared_ptr<Item> Get_Item(int Index) override
+    {
+        std::shared_ptr<TXMLNode> object = ItemObject(Index);
+        if (typeid(*object) != typeid(ItemClass))
+            throw EIntfCastError();
+        return std::static_pointer_cast<ItemClass>(std::move(object));
+    }
 
 private:
     static std::shared_ptr<Item> asItem(const IXMLNodePtr &node)
@@ -61,18 +73,12 @@ private:
     }
 };
 
-class TXMLSpecific_characterTypeList
-    : public TXMLTypedNodeList<IXMLSpecific_characterType, IXMLSpecific_characterTypeList> {
+class TXMLCharacterTypeList : public TXMLTypedNodeList<TXMLCharacterType, IXMLCharacterType, IXMLCharacterTypeList> {
 public:
     using TXMLTypedNodeList::TXMLTypedNodeList;
 };
 
-class TXMLCharacterTypeList : public TXMLTypedNodeList<IXMLCharacterType, IXMLCharacterTypeList> {
-public:
-    using TXMLTypedNodeList::TXMLTypedNodeList;
-};
-
-class TXMLStringTypeList : public TXMLTypedNodeList<IXMLStringType, IXMLStringTypeList> {
+class TXMLStringTypeList : public TXMLTypedNodeList<TXMLStringType, IXMLStringType, IXMLStringTypeList> {
 public:
     using TXMLTypedNodeList::TXMLTypedNodeList;
 };
@@ -137,6 +143,12 @@ public:
 private:
     TXMLString_List m_startDialog;
     TXMLString_List m_actorDialog;
+};
+
+class TXMLSpecific_characterTypeList
+    : public TXMLTypedNodeList<TXMLSpecific_characterType, IXMLSpecific_characterType, IXMLSpecific_characterTypeList> {
+public:
+    using TXMLTypedNodeList::TXMLTypedNodeList;
 };
 
 class TXMLXmlType : public TXMLNode, public IXMLXmlType {

@@ -118,18 +118,27 @@ QString TXMLNode::Attribute(const QString &name)
 {
     if (m_node->type != XML_ELEMENT_NODE)
         return {};
+    if (!m_readAttributeName.isEmpty() && m_readAttributeName == name)
+        return m_readAttributeValue;
     const QByteArray utf8 = name.toUtf8();
+    QString value;
     if (const xmlAttr *attribute = FindAttribute(m_node, Utf8(utf8)))
-        return QString::fromUtf8(AttributeValue(attribute));
-    if (m_document->Options().testFlag(doNodeAutoCreate))
+        value = AttributeValue(attribute);
+    else if (m_document->Options().testFlag(doNodeAutoCreate))
         xmlSetNsProp(m_node, nullptr, Utf8(utf8), reinterpret_cast<const xmlChar *>(""));
-    return {};
+    else
+        return {};
+    m_readAttributeName = name;
+    m_readAttributeValue = value;
+    return value;
 }
 
 void TXMLNode::SetAttribute(const QString &name, const QString &value)
 {
-    if (m_node->type == XML_ELEMENT_NODE)
-        xmlSetNsProp(m_node, nullptr, Utf8(name.toUtf8()), Utf8(value.toUtf8()));
+    if (m_node->type != XML_ELEMENT_NODE)
+        return;
+    m_readAttributeName.clear();
+    xmlSetNsProp(m_node, nullptr, Utf8(name.toUtf8()), Utf8(value.toUtf8()));
 }
 
 QStringList TXMLNode::AttributeNames() const

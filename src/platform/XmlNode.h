@@ -134,4 +134,9 @@ private:
     std::shared_ptr<TXMLDocument> m_document;
     std::vector<std::pair<QByteArray, Factory>> m_childClasses;
     unsigned m_childrenVersion = 0;
+    // The attribute read last, as it is in the element: a list reads the same
+    // attribute of every item again and again. Only this object changes the
+    // element's attributes, and forgets it when it does.
+    QString m_readAttributeName;
+    QString m_readAttributeValue;
 };

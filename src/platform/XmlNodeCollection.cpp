@@ -13,17 +13,23 @@ TXMLNodeCollection::TXMLNodeCollection(TXMLNode &owner, const QString &itemTag)
 }
 
 // The items in document order, found again only after the owner's children
-// changed, so that walking a long list by index stays linear.
+// changed, so that walking a long list by index stays linear. The node
+// objects kept for items still present are kept on.
 const std::vector<xmlNode *> &TXMLNodeCollection::items()
 {
     if (m_itemsKnown && m_itemsVersion == m_owner.ChildrenVersion())
         return m_items;
-    m_items.clear();
+    std::vector<xmlNode *> found;
+    std::vector<std::shared_ptr<TXMLNode>> objects;
     xmlNode *parent = m_owner.DOMNode();
     for (xmlNode *child = parent->children; child; child = child->next) {
-        if (IsElementNamed(child, Utf8(m_itemTagUtf8), parent))
-            m_items.push_back(child);
+        if (IsElementNamed(child, Utf8(m_itemTagUtf8), parent)) {
+            found.push_back(child);
+            objects.push_back(TXMLNode::LiveObject(child));
+        }
     }
+    m_items = std::move(found);
+    m_itemObjects = std::move(objects);
     m_itemsVersion = m_owner.ChildrenVersion();
     m_itemsKnown = true;
     return m_items;
@@ -44,19 +50,34 @@ int TXMLNodeCollection::Count()
 
 IXMLNodePtr TXMLNodeCollection::Nodes(int index)
 {
-    return m_owner.ChildObject(itemAt(index));
+    return ItemObject(index);
 }
+
+std::shared_ptr<TXMLNode> TXMLNodeCollection::ItemObject(int index)
+{
+    xmlNode *item = itemAt(index);
+    std::shared_ptr<TXMLNode> &object = m_itemObjects[std::size_t(index)];
+    if (!object)
+        object = m_owner.ChildObject(item);
+    return object;
+}
+
+// A removed item's object is let go first, so that the document can free the
+// item's subtree unless someone else still holds it.
 
 void TXMLNodeCollection::Clear()
 {
     const std::vector<xmlNode *> all = items();
+    m_itemObjects.assign(all.size(), nullptr);
     for (xmlNode *item : all)
         m_owner.RemoveChildNode(item);
 }
 
 void TXMLNodeCollection::Delete(int index)
 {
-    m_owner.RemoveChildNode(itemAt(index));
+    xmlNode *item = itemAt(index);
+    m_itemObjects[std::size_t(index)].reset();
+    m_owner.RemoveChildNode(item);
 }
 
 int TXMLNodeCollection::Remove(const IXMLNodePtr &node)
@@ -69,6 +90,7 @@ int TXMLNodeCollection::Remove(const IXMLNodePtr &node)
     if (found == all.end())
         return -1;
     const int index = int(found - all.begin());
+    m_itemObjects[std::size_t(index)].reset();
     m_owner.RemoveChildNode(*found);
     return index;
 }

@@ -2,7 +2,9 @@
 // Node collections: live views over the child elements of one element that
 // carry one tag (the items). Counting and fetching create nothing; changes
 // made through a collection are changes of the document, and changes made
-// to the element's children elsewhere are seen at once.
+// to the element's children elsewhere are seen at once. A collection keeps
+// the node objects of the items it handed out, so that fetching an item again
+// makes no new object.
 
 #include "XmlNode.h"
 
@@ -44,6 +46,9 @@ public:
     int Remove(const IXMLNodePtr &node) override;
 
 protected:
+    // The node object of the item at index. Raises EListError outside
+    // 0..Count-1.
+    std::shared_ptr<TXMLNode> ItemObject(int index);
     // A new, empty item element: appended (index -1) or inserted before the
     // child node at index among all the owner's child nodes.
     IXMLNodePtr AddItem(int index);
@@ -56,6 +61,8 @@ private:
     QString m_itemTag;
     QByteArray m_itemTagUtf8;
     std::vector<_xmlNode *> m_items;
+    // Parallel to m_items; null until the item is first fetched.
+    std::vector<std::shared_ptr<TXMLNode>> m_itemObjects;
     unsigned m_itemsVersion = 0;
     bool m_itemsKnown = false;
 };

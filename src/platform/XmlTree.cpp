@@ -20,15 +20,15 @@ xmlAttr *FindAttribute(const xmlNode *element, const xmlChar *name)
     return nullptr;
 }
 
-QByteArray AttributeValue(const xmlAttr *attribute)
+QString AttributeValue(const xmlAttr *attribute)
 {
     const xmlNode *children = attribute->children;
     if (!children)
         return {};
     if (!children->next && children->type == XML_TEXT_NODE)
-        return QByteArray(reinterpret_cast<const char *>(children->content));
+        return ToText(children->content);
     xmlChar *value = xmlNodeListGetString(attribute->doc, children, 1);
-    QByteArray result(reinterpret_cast<const char *>(value));
+    QString result = ToText(value);
     xmlFree(value);
     return result;
 }

@@ -25,7 +25,7 @@ bool IsElementNamed(const xmlNode *node, const xmlChar *name, const xmlNode *par
 xmlAttr *FindAttribute(const xmlNode *element, const xmlChar *name);
 
 // An attribute's value, entity references replaced by their text.
-QByteArray AttributeValue(const xmlAttr *attribute);
+QString AttributeValue(const xmlAttr *attribute);
 
 // "prefix:name", or the name alone without a prefix.
 QByteArray QualifiedName(const xmlChar *name, const xmlNs *ns);

@@ -75,6 +75,17 @@ TEST(CharacterList, DeleteClearAndRemove)
     EXPECT_EQ(root->XML(), u"<xml>\r\n\t<!-- keep -->\r\n\t<other/>\r\n</xml>");
 }
 
+TEST(CharacterList, ChangesMadeThroughTheNodesAreSeen)
+{
+    const IXMLXmlTypePtr root = LoadBytes("<xml><specific_character id=\"a\"/><specific_character id=\"b\"/></xml>");
+    const IXMLSpecific_characterTypeListPtr list = root->Get_Specific_character();
+    EXPECT_EQ(ids(list), u"a,b");
+    root->AddChild(QStringLiteral("specific_character"), 0)->SetAttribute(QStringLiteral("id"), QStringLiteral("first"));
+    list->Nodes(2)->SetAttribute(QStringLiteral("id"), QStringLiteral("renamed"));
+    EXPECT_EQ(ids(list), u"first,a,renamed");
+    EXPECT_TRUE(list->Get_Item(0)->Get_Money()) << "an item of the character class";
+}
+
 TEST(CharacterList, IndexesOutOfBounds)
 {
     const IXMLXmlTypePtr root = LoadBytes("<xml><specific_character id=\"a\"/><specific_character id=\"b\"/></xml>");

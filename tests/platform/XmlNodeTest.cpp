@@ -174,3 +174,27 @@ TEST(XmlNode, NodeObjectsKeepTheirDocumentAlive)
     name->SetText(QStringLiteral("still usable"));
     EXPECT_EQ(name->XML(), u"<name>still usable</name>");
 }
+
+TEST(XmlNode, AttributeReadsSeeEveryChange)
+{
+    const IXMLNodePtr root = loadRoot("<xml id=\"a\" rank=\"1\"/>");
+    EXPECT_EQ(root->Attribute(QStringLiteral("id")), u"a");
+    EXPECT_EQ(root->Attribute(QStringLiteral("rank")), u"1");
+    EXPECT_EQ(root->Attribute(QStringLiteral("id")), u"a");
+    root->SetAttribute(QStringLiteral("id"), QStringLiteral("b"));
+    EXPECT_EQ(root->Attribute(QStringLiteral("id")), u"b");
+    root->SetAttribute(QStringLiteral("rank"), QStringLiteral("2"));
+    EXPECT_EQ(root->Attribute(QStringLiteral("id")), u"b");
+    EXPECT_EQ(root->Attribute(QStringLiteral("rank")), u"2");
+    EXPECT_EQ(root->XML(), u"<xml id=\"b\" rank=\"2\"/>");
+}
+
+TEST(XmlNode, AnAbsentAttributeReadWithoutAutoCreateIsCreatedByALaterRead)
+{
+    const TXMLDocumentPtr document = TXMLDocument::LoadFromXML("<xml/>", {});
+    const IXMLNodePtr root = document->DocumentElement();
+    EXPECT_EQ(root->Attribute(QStringLiteral("id")), u"");
+    document->SetOptions(doNodeAutoCreate);
+    EXPECT_EQ(root->Attribute(QStringLiteral("id")), u"");
+    EXPECT_EQ(root->XML(), u"<xml id=\"\"/>");
+}
