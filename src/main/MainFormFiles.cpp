@@ -4,6 +4,7 @@
 #include "MainForm.h"
 
 #include "CommentRepair.h"
+#include "ListLines.h"
 #include "MiscFunctions.h"
 #include "SharedState.h"
 #include "ui_MainForm.h"
@@ -14,7 +15,6 @@
 #include "platform/HostPath.h"
 #include "platform/TextFile.h"
 
-#include <QSignalBlocker>
 
 void TForm1::N5Click()
 {
@@ -75,9 +75,7 @@ void TForm1::Refresh_charlist()
     ids.reserve(count);
     for (int i = 0; i < count; ++i)
         ids.append(characters->Get_Item(i)->Get_Id());
-    const QSignalBlocker blocker(ui->LBCharList);
-    ui->LBCharList->clear();
-    ui->LBCharList->addItems(ids);
+    RefillListLines(ui->LBCharList, ids);
 }
 
 void TForm1::savexml1Click()
