@@ -5,6 +5,7 @@
 #include "XmlTree.h"
 
 #include <libxml/globals.h>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
@@ -69,26 +70,81 @@ bool isBlankText(const xmlChar *text)
     return true;
 }
 
-// Removes every text node that holds only white space below node.
-void dropBlankText(xmlNode *node)
+// False for the content of an entity, which the parser builds apart.
+bool inDocumentTree(const xmlNode *node, const xmlDoc *document)
 {
-    xmlNode *current = node->children;
-    while (current && current != node) {
-        xmlNode *next = nullptr;
-        if (current->type == XML_ELEMENT_NODE && current->children) {
-            next = current->children;
-        } else {
-            for (xmlNode *up = current; up && up != node && !next; up = up->parent)
-                next = up->next;
-            if (!next)
-                next = node;
-            if (current->type == XML_TEXT_NODE && isBlankText(current->content)) {
-                xmlUnlinkNode(current);
-                xmlFreeNode(current);
-            }
-        }
-        current = next;
+    for (; node; node = node->parent) {
+        if (node == reinterpret_cast<const xmlNode *>(document))
+            return true;
     }
+    return false;
+}
+
+// White-space-only text is dropped while the parser builds the tree. A text
+// node is complete once a sibling follows it or its parent ends; it is freed
+// then, while it is still in the cache, and its memory serves the next node
+// (freed after the parse, such nodes left the heap full of holes, which made
+// every later parse several times slower).
+void dropBlankLastChild(void *parser)
+{
+    const auto *context = static_cast<xmlParserCtxtPtr>(parser);
+    xmlNode *parent = context->node;
+    xmlNode *last = parent ? parent->last : nullptr;
+    if (last && last->type == XML_TEXT_NODE && isBlankText(last->content) &&
+        inDocumentTree(parent, context->myDoc)) {
+        xmlUnlinkNode(last);
+        xmlFreeNode(last);
+    }
+}
+
+void startElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix,
+                                   const xmlChar *uri, int namespaceCount, const xmlChar **namespaces,
+                                   int attributeCount, int defaultedCount, const xmlChar **attributes)
+{
+    dropBlankLastChild(parser);
+    xmlSAX2StartElementNs(parser, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                          defaultedCount, attributes);
+}
+
+void endElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri)
+{
+    dropBlankLastChild(parser);
+    xmlSAX2EndElementNs(parser, localName, prefix, uri);
+}
+
+void commentDroppingBlankText(void *parser, const xmlChar *text)
+{
+    dropBlankLastChild(parser);
+    xmlSAX2Comment(parser, text);
+}
+
+void instructionDroppingBlankText(void *parser, const xmlChar *target, const xmlChar *data)
+{
+    dropBlankLastChild(parser);
+    xmlSAX2ProcessingInstruction(parser, target, data);
+}
+
+void cdataDroppingBlankText(void *parser, const xmlChar *text, int length)
+{
+    dropBlankLastChild(parser);
+    xmlSAX2CDataBlock(parser, text, length);
+}
+
+void referenceDroppingBlankText(void *parser, const xmlChar *name)
+{
+    dropBlankLastChild(parser);
+    xmlSAX2Reference(parser, name);
+}
+
+// Every event that adds a node after a text node, or ends its parent.
+void dropBlankTextWhileParsing(xmlSAXHandler &handler)
+{
+    handler.startElementNs = &startElementDroppingBlankText;
+    handler.endElementNs = &endElementDroppingBlankText;
+    handler.comment = &commentDroppingBlankText;
+    handler.processingInstruction = &instructionDroppingBlankText;
+    handler.cdataBlock = &cdataDroppingBlankText;
+    handler.reference = &referenceDroppingBlankText;
 }
 
 // True when a node object still stands for a node of the subtree.
@@ -146,6 +202,7 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
     xmlDoc *document = nullptr;
     ParseGuard guard;
     if (xmlParserCtxtPtr context = xmlNewParserCtxt()) {
+        dropBlankTextWhileParsing(*context->sax);
         document = xmlCtxtReadMemory(context, source.bytes.constData(), int(source.bytes.size()), nullptr,
                                      source.decodedToUtf8 ? "UTF-8" : nullptr, parseOptions);
         if (document && !context->wellFormed) {
@@ -160,7 +217,6 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
             throw EDOMParseError(QStringLiteral("The document is not well-formed"), 1, XmlSourceLine(source, 1));
         throw EDOMParseError(guard.Reason(), guard.Line(), XmlSourceLine(source, guard.Line()));
     }
-    dropBlankText(xmlDocGetRootElement(document));
     return TXMLDocumentPtr(new TXMLDocument(document, options));
 }
 

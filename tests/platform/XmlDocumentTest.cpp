@@ -53,6 +53,37 @@ TEST(XmlDocument, KeepsCommentsCDataAndInstructionsButNotBlankText)
     EXPECT_EQ(children[4]->ChildNodes()[0]->Text(), u"word ");
 }
 
+TEST(XmlDocument, BlankTextIsDroppedWhereverItStandsAndOtherTextKeptWhole)
+{
+    const QByteArray longBlank(700, ' '); // longer than the parser's text buffer
+    const QString longBlankText = QString::fromLatin1(longBlank);
+    struct Case {
+        const char *What;
+        QByteArray Content;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"between elements", "<a/>\r\n\t<b/>\n", QStringLiteral("<x>\r\n\t<a/>\r\n\t<b/>\r\n</x>")},
+        {"long, alone", longBlank, QStringLiteral("<x/>")},
+        {"long, before an element", longBlank + "<a/>" + longBlank, QStringLiteral("<x>\r\n\t<a/>\r\n</x>")},
+        {"long, then a word", longBlank + "word", QStringLiteral("<x>") + longBlankText + QStringLiteral("word</x>")},
+        {"a word, then long", "word" + longBlank, QStringLiteral("<x>word") + longBlankText + QStringLiteral("</x>")},
+        {"around a comment", " <!-- c --> \n", QStringLiteral("<x>\r\n\t<!-- c -->\r\n</x>")},
+        {"before a word after a comment", " <!-- c --> tail", QStringLiteral("<x><!-- c --> tail</x>")},
+        {"around an entity reference", " &e; ", QStringLiteral("<x>&e;</x>")},
+        {"beside a character reference", " &#65; ", QStringLiteral("<x> A </x>")},
+        {"around a CDATA section", " <![CDATA[ ]]> ", QStringLiteral("<x><![CDATA[ ]]></x>")},
+        {"around an instruction", "\n<?p d?>\n", QStringLiteral("<x>\r\n\t<?p d?>\r\n</x>")},
+        {"deep", "<a>\n<b>\n<c> </c>\n</b>\n</a>",
+         QStringLiteral("<x>\r\n\t<a>\r\n\t\t<b>\r\n\t\t\t<c/>\r\n\t\t</b>\r\n\t</a>\r\n</x>")},
+    };
+    for (const Case &c : cases) {
+        const TXMLDocumentPtr document =
+            load("<!DOCTYPE x [<!ENTITY e \"<y> <z/> </y>\">]>\n<x>" + c.Content + "</x>");
+        EXPECT_EQ(document->DocumentElement()->XML(), c.Expected) << c.What;
+    }
+}
+
 TEST(XmlDocument, NeverLoadsExternalEntitiesOrDtds)
 {
     TempFolder folder;
