@@ -1,8 +1,7 @@
 // Opens a generated character description file of 2,000 characters in the
 // main window, as the level chooser does, up to a filled character list; in
-// the same run parses the same bytes with libxml2 alone, each measured in the
-// same heap state as the other. Prints how many times longer the opening takes
-// (medians of repeated runs).
+// the same run parses the same bytes with libxml2 alone, each right before an
+// opening. Prints how many times longer the opening takes.
 
 #include "BenchData.h"
 #include "BenchReport.h"
@@ -14,9 +13,11 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <libxml/parser.h>
+#include <vector>
 
 namespace {
 
@@ -50,9 +51,7 @@ bool open(const QString &name)
     return Run.List->count() == CharacterCount;
 }
 
-// libxml2 alone on the same bytes. The time either takes depends on what the
-// heap went through before, so each iteration of the two benchmarks also does
-// the other's work, untimed: both are measured in the same heap state.
+// libxml2 alone on the same bytes.
 bool bareParse()
 {
     xmlDoc *document = xmlReadMemory(Run.Bytes.constData(), int(Run.Bytes.size()), nullptr, nullptr,
@@ -61,29 +60,47 @@ bool bareParse()
     return document != nullptr;
 }
 
-void BareParse(benchmark::State &state)
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        open(QStringLiteral("character_desc_bench.xml"));
-        state.ResumeTiming();
-        if (!bareParse())
-            state.SkipWithError("libxml2 did not parse the file");
-    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
-BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Repetitions(7);
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// What either takes depends on what the heap went through before and on what
+// else the machine does at the time, by several times over. So each iteration
+// times a bare parse and then an opening, right after one another, and the
+// verdict is the median of the iterations' ratios. The benchmark's own time is
+// the opening's.
+std::vector<double> BareParseSeconds, OpenRatios;
 
 void OpenFile(benchmark::State &state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
-        bareParse();
-        state.ResumeTiming();
-        if (!open(QStringLiteral("character_desc_bench.xml")))
-            state.SkipWithError("the character list was not filled");
+        auto start = Clock::now();
+        const bool parsed = bareParse();
+        const double bare = secondsSince(start);
+        start = Clock::now();
+        const bool opened = open(QStringLiteral("character_desc_bench.xml"));
+        const double editor = secondsSince(start);
+        state.SetIterationTime(editor);
+        if (!parsed || !opened) {
+            state.SkipWithError("libxml2 did not parse the file, or the character list was not filled");
+            break;
+        }
+        BareParseSeconds.push_back(bare);
+        OpenRatios.push_back(editor / bare);
     }
 }
-BENCHMARK(OpenFile)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(OpenFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(7);
 
 // The same, with the posted events that lay out and paint the window handled,
 // as the message loop does before the user sees the list.
@@ -114,16 +131,11 @@ void OpenFileWithRepair(benchmark::State &state)
 }
 BENCHMARK(OpenFileWithRepair)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(7);
 
-void printRatio(MedianReporter &reporter, const char *name, const char *label, bool verdict)
+void printRatio(MedianReporter &reporter, const char *name, const char *label)
 {
-    const double editor = reporter.Median(name), bare = reporter.Median("BareParse");
-    if (editor <= 0 || bare <= 0)
-        return;
-    const double ratio = editor / bare;
-    std::printf("%s / bare parse: %.2f", label, ratio);
-    if (verdict)
-        std::printf(ratio <= TargetRatio ? "  (within %.1fx: met)" : "  (within %.1fx: MISSED)", TargetRatio);
-    std::printf("\n");
+    const double editor = reporter.Median(name) / 1000.0, bare = median(BareParseSeconds);
+    if (editor > 0 && bare > 0)
+        std::printf("%s / bare parse: %.2f\n", label, editor / bare);
 }
 
 } // namespace
@@ -155,8 +167,13 @@ int main(int argc, char **argv)
         benchmark::RunSpecifiedBenchmarks(&reporter);
     }
     benchmark::Shutdown();
-    printRatio(reporter, "OpenFile", "open", true);
-    printRatio(reporter, "OpenFileShown", "open and lay out", false);
-    printRatio(reporter, "OpenFileWithRepair", "repair and open", false);
+    const double ratio = median(OpenRatios);
+    if (ratio > 0) {
+        std::printf("bare parse: %.1f ms\n", 1000.0 * median(BareParseSeconds));
+        std::printf("open / bare parse: %.2f  (within %.1fx: %s)\n", ratio, TargetRatio,
+                    ratio <= TargetRatio ? "met" : "MISSED");
+    }
+    printRatio(reporter, "OpenFileShown", "open and lay out");
+    printRatio(reporter, "OpenFileWithRepair", "repair and open");
     return 0;
 }
