@@ -1,13 +1,32 @@
 #pragma once
-// A console reporter that also keeps the median time per iteration of every
-// benchmark, so a benchmark's main can print ratios and verdicts after the run.
+// What the benchmarks share to time their work and report it: a clock, the
+// median of a set of figures, and a console reporter that also keeps the
+// median time per iteration of every benchmark, so a benchmark's main can
+// print ratios and verdicts after the run.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// 0 for no figures.
+inline double MedianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
@@ -30,11 +49,7 @@ public:
     {
         if (const auto found = m_medians.find(name); found != m_medians.end())
             return found->second;
-        std::vector<double> &values = m_times[name];
-        if (values.empty())
-            return 0;
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
+        return MedianOf(m_times[name]);
     }
 
 private:

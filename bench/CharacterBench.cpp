@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -35,13 +34,6 @@ struct CharacterRun {
     SilentDialogs *Dialogs = nullptr;
 };
 CharacterRun Run;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Rows spread over the whole list, a different one each time.
 int rowOf(benchmark::IterationCount iteration)
@@ -69,7 +61,7 @@ void ShowCharacter(benchmark::State &state)
         selectRow(row);
         const auto start = Clock::now();
         click(row);
-        state.SetIterationTime(secondsSince(start));
+        state.SetIterationTime(SecondsSince(start));
         if (Run.Id->text() != BenchData::CharacterId(row))
             state.SkipWithError("the character was not shown");
         QApplication::processEvents();
@@ -88,7 +80,7 @@ void StoreCharacter(benchmark::State &state)
         const qsizetype messages = Run.Dialogs->Messages.size();
         const auto start = Clock::now();
         Run.Store->click();
-        state.SetIterationTime(secondsSince(start));
+        state.SetIterationTime(SecondsSince(start));
         if (Run.List->count() != CharacterCount || Run.Dialogs->Messages.size() != messages)
             state.SkipWithError("the unchanged character was not stored quietly");
         QApplication::processEvents();

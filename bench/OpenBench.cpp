@@ -13,8 +13,6 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <libxml/parser.h>
 #include <vector>
@@ -60,21 +58,6 @@ bool bareParse()
     return document != nullptr;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // What either takes depends on what the heap went through before and on what
 // else the machine does at the time, by several times over. So each iteration
 // times a bare parse and then an opening, right after one another, and the
@@ -87,10 +70,10 @@ void OpenFile(benchmark::State &state)
     for (auto _ : state) {
         auto start = Clock::now();
         const bool parsed = bareParse();
-        const double bare = secondsSince(start);
+        const double bare = SecondsSince(start);
         start = Clock::now();
         const bool opened = open(QStringLiteral("character_desc_bench.xml"));
-        const double editor = secondsSince(start);
+        const double editor = SecondsSince(start);
         state.SetIterationTime(editor);
         if (!parsed || !opened) {
             state.SkipWithError("libxml2 did not parse the file, or the character list was not filled");
@@ -122,9 +105,9 @@ void OpenFileWithRepair(benchmark::State &state)
     for (auto _ : state) {
         BenchData::WriteFile(file, Run.DashedBytes);
         const qsizetype messages = Run.Dialogs->Messages.size();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         const bool opened = open(QStringLiteral("character_desc_dashed.xml"));
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(SecondsSince(start));
         if (!opened || Run.Dialogs->Messages.size() != messages + 1)
             state.SkipWithError("the file was not repaired and opened");
     }
@@ -133,7 +116,7 @@ BENCHMARK(OpenFileWithRepair)->Unit(benchmark::kMillisecond)->UseManualTime()->R
 
 void printRatio(MedianReporter &reporter, const char *name, const char *label)
 {
-    const double editor = reporter.Median(name) / 1000.0, bare = median(BareParseSeconds);
+    const double editor = reporter.Median(name) / 1000.0, bare = MedianOf(BareParseSeconds);
     if (editor > 0 && bare > 0)
         std::printf("%s / bare parse: %.2f\n", label, editor / bare);
 }
@@ -167,9 +150,9 @@ int main(int argc, char **argv)
         benchmark::RunSpecifiedBenchmarks(&reporter);
     }
     benchmark::Shutdown();
-    const double ratio = median(OpenRatios);
+    const double ratio = MedianOf(OpenRatios);
     if (ratio > 0) {
-        std::printf("bare parse: %.1f ms\n", 1000.0 * median(BareParseSeconds));
+        std::printf("bare parse: %.1f ms\n", 1000.0 * MedianOf(BareParseSeconds));
         std::printf("open / bare parse: %.2f  (within %.1fx: %s)\n", ratio, TargetRatio,
                     ratio <= TargetRatio ? "met" : "MISSED");
     }

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -24,13 +23,6 @@ constexpr int RecordCount = 1000;
 constexpr double LimitMilliseconds = 300.0;
 
 QString SettingsFile;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Whether the window holds what the game data folder gave it: every profile
 // but the first as a class, and every record of the string table.
@@ -50,7 +42,7 @@ double startOnce(bool show, bool &ok)
     TForm1 *window = session.StartWindow();
     if (show)
         window->show();
-    const double seconds = secondsSince(start);
+    const double seconds = SecondsSince(start);
     ok = started(window, session.Dialogs());
     return seconds;
 }
@@ -101,7 +93,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     bool firstOk = false;
     const double first = startOnce(true, firstOk);
-    const double firstWithApplication = secondsSince(processStart);
+    const double firstWithApplication = SecondsSince(processStart);
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
