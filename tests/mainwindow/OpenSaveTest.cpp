@@ -100,7 +100,7 @@ TEST_F(OpenSaveTest, InitXmlOpensAGamePathWrittenInAnotherLetterCase)
 
     EXPECT_EQ(CharacterListLines(), SampleIds);
     EXPECT_EQ(FileTitle(), u"character_desc_escape");
-    EXPECT_EQ(StatusText(), CurrentFile);
+    EXPECT_EQ(StatusText(), folder.Path() + QStringLiteral("/Config/GamePlay/character_desc_escape.xml"));
 }
 
 struct BadFile {
