@@ -56,7 +56,7 @@ void TForm1::InitXML()
     ui->savexml2->setEnabled(true);
     ui->BtnSavePers->setEnabled(true);
     ui->LBCharList->setVisible(true);
-    m_statusPanel->setText(CurrentFile);
+    m_statusPanel->setText(HostPath(CurrentFile));
     ui->LabelCurFile->setText(ExtractFileTitle(CurrentFile, false));
 }
 

@@ -4,6 +4,7 @@
 #include "main/ImageChooser.h"
 #include "main/MainForm.h"
 #include "main/Windows.h"
+#include "platform/Application.h"
 #include "settings/LevelChooser.h"
 #include "settings/SettingsDialog.h"
 #include "viewer/OgfForm.h"
@@ -24,19 +25,28 @@ void CreateWindows()
     UpperWindows.OgfForm = OgfForm;
 }
 
-int RunProgram(int argc, char **argv)
+void PrepareProcess()
 {
-    // Floating-point errors never trap: a division by zero gives an infinity.
+    // The default environment masks every exception: a division by zero gives
+    // an infinity, an invalid operation a NaN.
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetenv(FE_DFL_ENV);
+}
 
-    QApplication qtApplication(argc, argv);
-    TApplication application;
+void RunApplication(TApplication &application)
+{
     application.SetTitle(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QApplication::setQuitOnLastWindowClosed(false);
-
     CreateWindows();
     application.Run();
+}
+
+int RunProgram(int argc, char **argv)
+{
+    PrepareProcess();
+    QApplication qtApplication(argc, argv);
+    TApplication application;
+    RunApplication(application);
     return 0;
 }

@@ -66,7 +66,8 @@ void TSettingsDialog::SettingsDialogCreate()
 void TSettingsDialog::ButtonFindGDClick()
 {
     QString folder;
-    TBrowseFolderDlg::Execute(QStringLiteral("Укажите каталог Gamedata:"), Application->MainForm(), folder);
+    // Owned by this dialog, so the dialog is active again when the browser closes.
+    TBrowseFolderDlg::Execute(QStringLiteral("Укажите каталог Gamedata:"), this, folder);
     if (!folder.isEmpty())
         ui->EditGDPatch->setText(folder);
 }

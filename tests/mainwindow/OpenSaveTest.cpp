@@ -100,7 +100,9 @@ TEST_F(OpenSaveTest, InitXmlOpensAGamePathWrittenInAnotherLetterCase)
 
     EXPECT_EQ(CharacterListLines(), SampleIds);
     EXPECT_EQ(FileTitle(), u"character_desc_escape");
-    EXPECT_EQ(StatusText(), CurrentFile);
+    // The status bar shows the file as the host names it; the game path stays.
+    EXPECT_EQ(StatusText(), folder.Path() + QStringLiteral("/Config/GamePlay/character_desc_escape.xml"));
+    EXPECT_EQ(CurrentFile, folder.Path() + QStringLiteral("\\config\\gameplay\\character_desc_escape.xml"));
 }
 
 struct BadFile {

@@ -6,6 +6,8 @@
 #include "main/SharedState.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
@@ -107,6 +109,45 @@ TEST_F(WindowCommandsTest, AboutWindowClosesAndShowsAgain)
     EXPECT_FALSE(AboutBox->isVisible());
     Action(QStringLiteral("N4"))->trigger();
     EXPECT_TRUE(AboutBox->isVisible());
+}
+
+TEST_F(WindowCommandsTest, AboutPanelHasALoweredOuterAndARaisedInnerBevel)
+{
+    QFrame *panel = about->findChild<QFrame *>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(8, 8, 305, 153));
+    const QImage image = panel->grab().toImage();
+    const QPalette &palette = panel->palette();
+    const QRgb shadow = palette.color(QPalette::Dark).rgb();
+    const QRgb light = palette.color(QPalette::Light).rgb();
+    ASSERT_NE(shadow, light);
+    const int x = image.width() / 2;
+    const int y = image.height() / 2;
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    // Lowered outer bevel: shadow at the top and left, light at the bottom and
+    // right; the raised inner bevel the other way round.
+    EXPECT_EQ(image.pixel(x, 0), shadow);
+    EXPECT_EQ(image.pixel(0, y), shadow);
+    EXPECT_EQ(image.pixel(x, bottom), light);
+    EXPECT_EQ(image.pixel(right, y), light);
+    EXPECT_EQ(image.pixel(x, 1), light);
+    EXPECT_EQ(image.pixel(1, y), light);
+    EXPECT_EQ(image.pixel(x, bottom - 1), shadow);
+    EXPECT_EQ(image.pixel(right - 1, y), shadow);
+}
+
+TEST_F(WindowCommandsTest, ImageChooserIsItsSizeWithTheFrame)
+{
+    Find<QPushButton>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->frameGeometry().size(), QSize(471, 328));
+    EXPECT_EQ(Form2->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_LT(Form2->width(), 471) << "this platform draws a frame";
+    Form2->close();
+    Form2->resize(300, 200);
+    Find<QPushButton>(QStringLiteral("Button1"))->click();
+    EXPECT_EQ(Form2->size(), QSize(300, 200)) << "showing again keeps the size the user gave it";
 }
 
 TEST_F(WindowCommandsTest, ModelButtonLoadsTheModelThatTheElementHolds)

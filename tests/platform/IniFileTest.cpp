@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 #include "fixtures/TempFolder.h"
+#include "fixtures/Unprivileged.h"
 #include "platform/Errors.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -267,11 +267,18 @@ TEST_F(IniFileTest, RefusedWriteRaisesAndChangesNothing)
 
 TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads through any file mode";
     const QString path = WriteIni("[Patch]\r\nGamedataPatch=/keep\r\n");
-    QFile::setPermissions(path, QFile::WriteOwner);
-    EXPECT_THROW(Ini().WriteInteger(u"Form info", u"Left", 1), EIniFileException);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    RunUnprivileged(folder.Path(), [&] {
+        QFile::setPermissions(path, QFile::WriteOwner);
+        ASSERT_FALSE(QFile(path).open(QIODevice::ReadOnly)) << "the file must be unreadable here";
+        try {
+            Ini().WriteInteger(u"Form info", u"Left", 1);
+            ADD_FAILURE() << "an unreadable file was written";
+        } catch (const EIniFileException &error) {
+            EXPECT_EQ(error.Message(), u"Unable to write to "_s + path);
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(IniBytes(), QByteArray("[Patch]\r\nGamedataPatch=/keep\r\n"));
+    });
     EXPECT_EQ(IniBytes(), QByteArray("[Patch]\r\nGamedataPatch=/keep\r\n"));
 }

@@ -10,8 +10,11 @@
 #include "settings/SettingsDialog.h"
 #include "viewer/OgfForm.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTimer>
+#include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -24,45 +27,99 @@ TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
     SettingsIniPath = folder.File(QStringLiteral("Quimo.ini"));
     ScopedScriptedDialogs dialogs;
     TApplication application;
-    application.SetTitle(QStringLiteral("Quillmoor"));
-    CreateWindows();
 
-    ASSERT_EQ(dialogs->Messages().size(), 1);
-    EXPECT_EQ(dialogs->Messages().first().Caption, QStringLiteral("Quillmoor"));
-    EXPECT_EQ(dialogs->Messages().first().Icon, TMessageIcon::Error);
-    EXPECT_TRUE(GameDataFolder.isEmpty());
+    // Runs once the message loop has started, with every window created.
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        // Ends the loop whatever the checks find.
+        const auto closeMainWindow = qScopeGuard([] {
+            if (Form1)
+                Form1->close();
+        });
+        EXPECT_EQ(application.Title(), QStringLiteral("Quillmoor"));
+        EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+        ASSERT_EQ(dialogs->Messages().size(), 1);
+        EXPECT_EQ(dialogs->Messages().first().Caption, QStringLiteral("Quillmoor"));
+        EXPECT_EQ(dialogs->Messages().first().Icon, TMessageIcon::Error);
+        EXPECT_TRUE(GameDataFolder.isEmpty());
 
-    const QList<QWidget *> windows = {Form1, AboutBox, SettingsDialog, FormOpenLevel, Form2, OgfForm};
-    const QStringList captions = {QStringLiteral("Quillmoor"),        QStringLiteral("О программе"),
-                                  QStringLiteral("Настройки"),        QStringLiteral("Выбор источника"),
-                                  QStringLiteral("Выбор изображения"), QStringLiteral("Просмотр модели")};
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        ASSERT_NE(windows[i], nullptr) << i;
-        EXPECT_EQ(windows[i]->windowTitle(), captions[i]);
-        EXPECT_FALSE(windows[i]->isVisible()) << i;
-    }
-    EXPECT_EQ(application.MainForm(), Form1);
-    EXPECT_EQ(UpperWindows.SettingsDialog, SettingsDialog);
-    EXPECT_EQ(UpperWindows.FormOpenLevel, FormOpenLevel);
-    EXPECT_EQ(UpperWindows.OgfForm, OgfForm);
+        const QList<QWidget *> windows = {Form1, AboutBox, SettingsDialog, FormOpenLevel, Form2, OgfForm};
+        const QStringList captions = {QStringLiteral("Quillmoor"),         QStringLiteral("О программе"),
+                                      QStringLiteral("Настройки"),         QStringLiteral("Выбор источника"),
+                                      QStringLiteral("Выбор изображения"), QStringLiteral("Просмотр модели")};
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            ASSERT_NE(windows[i], nullptr) << i;
+            EXPECT_EQ(windows[i]->windowTitle(), captions[i]);
+            EXPECT_EQ(windows[i]->isVisible(), i == 0) << i << ": only the main window is shown";
+        }
+        EXPECT_EQ(application.MainForm(), Form1);
+        EXPECT_EQ(UpperWindows.SettingsDialog, SettingsDialog);
+        EXPECT_EQ(UpperWindows.FormOpenLevel, FormOpenLevel);
+        EXPECT_EQ(UpperWindows.OgfForm, OgfForm);
 
-    QTimer::singleShot(0, [] {
-        EXPECT_TRUE(Form1->isVisible());
-        EXPECT_FALSE(AboutBox->isVisible());
         ShowWindow(AboutBox);
         AboutBox->close();
         EXPECT_FALSE(AboutBox->isVisible());
-        Form1->close();
     });
-    application.Run();
+    RunApplication(application);
+    EXPECT_TRUE(looked);
     EXPECT_TRUE(QFile::exists(SettingsIniPath));
     EXPECT_EQ(dialogs->Messages().size(), 1);
 }
 
-TEST(StartUp, FloatingPointErrorsDoNotRaise)
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+constexpr unsigned short X87ExceptionMasks = 0x003F;
+constexpr unsigned short X87PrecisionControl = 0x0300; // 64-bit mantissa when both bits are set
+constexpr unsigned short X87RoundingControl = 0x0C00;  // nearest when both are clear
+
+unsigned short x87ControlWord()
 {
+    unsigned short word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void setX87ControlWord(unsigned short word)
+{
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+#endif
+
+} // namespace
+
+// A library loaded before may leave traps on and another rounding or
+// precision: the start-up puts the rule back.
+TEST(StartUp, PreparedProcessRaisesNoFloatingPointError)
+{
+    feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    std::fesetround(FE_UPWARD);
+#if defined(__x86_64__) || defined(__i386__)
+    // Traps on and a 53-bit mantissa on the x87 unit as well.
+    setX87ControlWord(0x0272);
+#endif
+
+    PrepareProcess();
+
+    EXPECT_EQ(fegetexcept(), 0);
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     volatile double zero = 0.0;
-    const double quotient = 1.0 / zero;
-    EXPECT_TRUE(std::isinf(quotient));
+    volatile double huge = 1e308;
+    EXPECT_TRUE(std::isinf(1.0 / zero));
     EXPECT_TRUE(std::isnan(zero / zero));
+    EXPECT_TRUE(std::isinf(huge * 10.0));
+    volatile long double one = 1.0L;
+    volatile long double zeroLong = 0.0L;
+    EXPECT_TRUE(std::isinf(one / zeroLong));
+#if defined(__x86_64__) || defined(__i386__)
+    const unsigned short word = x87ControlWord();
+    EXPECT_EQ(word & X87ExceptionMasks, X87ExceptionMasks);
+    EXPECT_EQ(word & X87PrecisionControl, X87PrecisionControl);
+    EXPECT_EQ(word & X87RoundingControl, 0);
+    // With a 53-bit mantissa a third would round like a double.
+    const long double third = one / 3.0L;
+    EXPECT_NE(third, static_cast<long double>(static_cast<double>(third)));
+#endif
 }

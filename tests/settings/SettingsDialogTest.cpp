@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -110,6 +111,29 @@ TEST_F(SettingsDialogTest, WindowLayoutAndCaptions)
     EXPECT_EQ(c.CancelBtn.text(), u"Отмена"_s);
     EXPECT_EQ(c.HelpBtn.text(), u"Помощь"_s);
     EXPECT_TRUE(dialogs->History().isEmpty());
+}
+
+TEST_F(SettingsDialogTest, LabelsShowTheirWholeText)
+{
+    const DialogControls c = Create();
+    SettingsDialog->show();
+    for (QWidget *page : {&c.TabSheet2, &c.TabSheet3}) {
+        c.SettingsTab1.setCurrentWidget(page);
+        for (const char *name : {"Label1", "Label2", "Label3"}) {
+            if (const auto *label = page->findChild<QLabel *>(QString::fromLatin1(name))) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+            }
+        }
+    }
+    const auto rectOnPage = [&](const QWidget &w) { return QRect(w.mapTo(&c.TabSheet3, QPoint(0, 0)), w.size()); };
+    const QRect label = rectOnPage(Control<QLabel>(SettingsDialog, u"Label3"_s));
+    const QRect button = rectOnPage(c.ButtonColor);
+    const QRect swatch = rectOnPage(c.Panel3);
+    EXPECT_LT(label.right(), button.left()) << "Задать covers Цвет фона";
+    EXPECT_LT(button.right(), swatch.left());
+    EXPECT_EQ(c.ButtonColor.size(), QSize(75, 25));
+    EXPECT_EQ(c.Panel3.size(), QSize(41, 17));
+    EXPECT_TRUE(button.contains(QPoint(button.left(), swatch.center().y()))) << "one row";
 }
 
 TEST_F(SettingsDialogTest, FirstShowingTakesTheStoredValues)
@@ -262,7 +286,7 @@ TEST_F(SettingsDialogTest, FolderBrowserCancelledOrChosen)
     for (const auto &shown : dialogs->History()) {
         EXPECT_EQ(shown.Kind, u"folder"_s);
         EXPECT_EQ(shown.Folder.Title, u"Укажите каталог Gamedata:"_s);
-        EXPECT_EQ(shown.Owner, application.MainForm());
+        EXPECT_EQ(shown.Owner, SettingsDialog) << "the dialog is active again afterwards";
     }
 }
 

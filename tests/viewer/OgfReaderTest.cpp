@@ -1,6 +1,7 @@
 #include "ViewerFakes.h"
 #include "fixtures/ModelBytes.h"
 #include "fixtures/TempFolder.h"
+#include "fixtures/Unprivileged.h"
 #include "platform/Errors.h"
 #include "viewer/OgfModel.h"
 
@@ -356,17 +357,18 @@ TEST_F(OgfReaderTest, TexturesGoWithTheModel)
 TEST_F(OgfReaderTest, UnreadableFileRaisesTheOpenError)
 {
     folder.Write(QStringLiteral("meshes/actors/test/model.ogf"), SkinnedModel({triangle()}));
-    QFile::setPermissions(ModelPath(), QFileDevice::WriteOwner);
-    if (QFile file(ModelPath()); file.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "this user reads files without read permission";
-    try {
-        model.LoadFromFile(ModelPath(), TexturesFolder(), ui);
-        ADD_FAILURE() << "no error";
-    } catch (const EInOutError &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("File access denied"));
-    }
-    EXPECT_EQ(ui.StatusTexts, QStringList{ModelPath()});
-    EXPECT_EQ(model.Count(), 0);
+    RunUnprivileged(folder.Path(), [&] {
+        QFile::setPermissions(ModelPath(), QFileDevice::WriteOwner);
+        ASSERT_FALSE(QFile(ModelPath()).open(QIODevice::ReadOnly)) << "the file must be unreadable here";
+        try {
+            model.LoadFromFile(ModelPath(), TexturesFolder(), ui);
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("File access denied"));
+        }
+        EXPECT_EQ(ui.StatusTexts, QStringList{ModelPath()});
+        EXPECT_EQ(model.Count(), 0);
+    });
 }
 
 TEST(JoinPath, PutsOneBackslashBetween)
