@@ -194,9 +194,9 @@ QByteArray WriteBioNameRecords(const QList<TBioName> &records)
 void TBioNameTable::MyLoadXML(const QString &path)
 {
     m_records = ReadBioNameRecords(ReadFileBytes(HostPath(path)));
-    m_positions.clear();
-    for (qsizetype i = 0; i < m_records.size(); ++i)
-        m_positions[m_records[i].Id].append(int(i));
+    m_firstPositions.clear();
+    for (qsizetype i = m_records.size() - 1; i >= 0; --i)
+        m_firstPositions.insert(m_records[i].Id, int(i));
     m_changed = false;
 }
 
@@ -210,33 +210,9 @@ void TBioNameTable::SaveBioName()
     m_changed = false;
 }
 
-const QList<int> *TBioNameTable::positionsOf(QStringView id) const
-{
-    const auto found = m_positions.constFind(id.toString());
-    return found == m_positions.cend() ? nullptr : &found.value();
-}
-
 int TBioNameTable::FindBioName(QStringView id) const
 {
-    const QList<int> *positions = positionsOf(id);
-    return positions ? positions->first() : -1;
-}
-
-int TBioNameTable::FindLastBioName(QStringView id) const
-{
-    const QList<int> *positions = positionsOf(id);
-    return positions ? positions->last() : -1;
-}
-
-int TBioNameTable::FindBioName(QStringView id, QStringView text) const
-{
-    if (const QList<int> *positions = positionsOf(id)) {
-        for (int position : *positions) {
-            if (m_records[position].Text == text)
-                return position;
-        }
-    }
-    return -1;
+    return m_firstPositions.value(id.toString(), -1);
 }
 
 std::optional<QString> TBioNameTable::LookupBioText(QStringView id) const
@@ -251,7 +227,8 @@ std::optional<QString> TBioNameTable::LookupBioText(QStringView id) const
 
 void TBioNameTable::AppendBioName(const QString &id, const QString &text)
 {
-    m_positions[id].append(int(m_records.size()));
+    if (!m_firstPositions.contains(id))
+        m_firstPositions.insert(id, int(m_records.size()));
     m_records.append({id, text});
     m_changed = true;
 }

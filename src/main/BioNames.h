@@ -50,11 +50,9 @@ public:
     int BioNamesCount() const { return int(m_records.size()); }
     bool BioNamesChanged() const { return m_changed; }
 
-    // Positions of records whose Id equals id exactly (case-sensitive), or -1.
+    // The position of the first record whose Id equals id exactly
+    // (case-sensitive), or -1.
     int FindBioName(QStringView id) const;
-    int FindLastBioName(QStringView id) const;
-    // The first record holding both this id and this text, or -1.
-    int FindBioName(QStringView id, QStringView text) const;
 
     // The text shown for an identifier: the Text of the first record whose Id
     // equals it; for an empty identifier that no record holds, the empty text;
@@ -68,11 +66,9 @@ public:
     void SetBioNameText(int position, const QString &text);
 
 private:
-    // The positions of each identifier's records, in table order.
-    const QList<int> *positionsOf(QStringView id) const;
-
     QList<TBioName> m_records;
-    QHash<QString, QList<int>> m_positions;
+    // The position of each identifier's first record.
+    QHash<QString, int> m_firstPositions;
     bool m_changed = false;
     QString m_path;
 };

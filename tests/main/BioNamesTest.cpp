@@ -289,10 +289,16 @@ TEST(BioNameTable, FindsRecordsExactly)
     EXPECT_EQ(table.FindBioName(u"a "), 3);
     EXPECT_EQ(table.FindBioName(u"b"), -1);
     EXPECT_EQ(table.FindBioName(u""), -1);
-    EXPECT_EQ(table.FindLastBioName(u"a"), 2);
-    EXPECT_EQ(table.FindLastBioName(u"b"), -1);
-    EXPECT_EQ(table.FindBioName(u"a", u"second"), 2);
-    EXPECT_EQ(table.FindBioName(u"a", u"capital"), -1);
+
+    // Records read from a file: the first of an identifier is found too.
+    TempFolder folder;
+    table.MyLoadXML(folder.Write(u"t.xml"_s, "<string id=\"b\">\n<text>1</text>\n<string id=\"a\">\n<text>2</text>\n"
+                                             "<string id=\"b\">\n<text>3</text>\n<string id=\"a\">\n<text>4</text>\n"));
+    EXPECT_EQ(table.FindBioName(u"b"), 0);
+    EXPECT_EQ(table.FindBioName(u"a"), 1);
+    EXPECT_EQ(table.FindBioName(u"a "), -1);
+    table.AppendBioName(u"a"_s, u"5"_s);
+    EXPECT_EQ(table.FindBioName(u"a"), 1);
 }
 
 TEST(BioNameTable, LookupOfTheShownText)
