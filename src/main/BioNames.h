@@ -21,13 +21,21 @@ struct TBioName {
 // "<string id=" (exact case) and takes its text from the first "<text>"
 // element before the record ends ("</string>", a self-closing tag or the next
 // record); a record without one has an empty text. A text may run over several
-// lines; they are joined with "\n". Nothing is unescaped.
+// lines; they are joined with "\n". Identifiers and texts are unescaped.
 QList<TBioName> ReadBioNameRecords(const QByteArray &bytes);
 
 // The file that the save writes: for each record "<string id="ID">",
-// "<text>TEXT</text>" and "</string>", each line ended by CRLF; line breaks in
-// a text are written as CRLF; characters the code page lacks as "&#NNNN;".
+// "<text>TEXT</text>" and "</string>", each line ended by CRLF. "&" and "<"
+// are escaped, and ">" in a text, '"', tab and line feed in an identifier; a
+// line feed in a text is a line end (CRLF), a carriage return "&#13;";
+// characters the code page lacks are written as "&#NNNN;".
 QByteArray WriteBioNameRecords(const QList<TBioName> &records);
+
+// The text with the five predefined XML entities and the decimal and
+// hexadecimal character references turned into their characters. A reference
+// to anything else (an unknown entity, a code point XML text cannot hold) and
+// an "&" that starts no reference stay as they are.
+QString Unescaped(QStringView text);
 
 class TBioNameTable {
 public:

@@ -394,4 +394,29 @@ TEST_F(StoreTest, EditsSurviveSavingAndARestart)
                                                 QStringLiteral("esc_petruha_name=Петруха второй")}));
 }
 
+TEST_F(StoreTest, TypedMarkupAndForeignCharactersSurviveARestart)
+{
+    const QString name = QStringLiteral("Лис & Ко <тест> \"Ω\" 😀");
+    const QString bio = QStringLiteral("&amp; и &#937; набраны, Ω, 中, a > b\nвторая строка");
+    Show(1);
+    Type("CBnamerus", name);
+    Type(Edit("EditBio"), QStringLiteral("esc_petruha_bio_new"));
+    Memo("MemoBio")->setPlainText(bio);
+    Store();
+    ASSERT_EQ(MessageTexts(),
+              (QStringList{QStringLiteral("Имя было изменено!"), QStringLiteral("Добавлена новая запись bio!")}));
+    Action(QStringLiteral("savexml1"))->trigger();
+    Action(QStringLiteral("BioNames1"))->trigger();
+
+    EndRun();
+    BioNames = TBioNameTable();
+    StartWindow();
+    Form1->show();
+    OpenFile(m_file);
+    ClickCharacter(1);
+    EXPECT_EQ(Box("CBnamerus")->currentText(), name);
+    EXPECT_EQ(Memo("MemoBio")->toPlainText(), bio);
+    EXPECT_EQ(Records().last(), QStringLiteral("esc_petruha_bio_new=") + bio);
+}
+
 } // namespace
