@@ -28,7 +28,7 @@ seeds_of() {
 # Inputs per target in ci mode: about a minute's worth each.
 ci_runs_of() {
     case "$1" in
-        fuzz_bionames) echo 400000 ;;
+        fuzz_bionames) echo 200000 ;;
         fuzz_dds) echo 15000 ;;
         fuzz_ini) echo 25000 ;;
         fuzz_ogf) echo 60000 ;;

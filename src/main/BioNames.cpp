@@ -7,6 +7,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -14,6 +16,10 @@ constexpr QStringView kIdOpen = u"<string id=";
 constexpr QStringView kTextOpen = u"<text>";
 constexpr QStringView kTextClose = u"</text>";
 constexpr QStringView kRecordClose = u"</string>";
+
+// Where a written value stands: an element's text or the identifier's
+// attribute value between double quotes.
+enum class Markup { Text, Identifier };
 
 struct IdTag {
     QString id;
@@ -77,6 +83,64 @@ std::pair<qsizetype, int> firstOf(QStringView text, std::initializer_list<QStrin
     return first;
 }
 
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+int asciiDigitValue(QChar c, int base)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (base == 16 && u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (base == 16 && u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The character that a reference's name stands for ("amp", "#937", "#x3A9"),
+// or nothing when it names no character that XML text may hold.
+std::optional<char32_t> referencedCharacter(QStringView name)
+{
+    static constexpr std::pair<QStringView, char16_t> kEntities[] = {
+        {u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''},
+    };
+    for (const auto &[entity, character] : kEntities) {
+        if (name == entity)
+            return character;
+    }
+    if (!name.startsWith(u'#'))
+        return std::nullopt;
+    QStringView digits = name.mid(1);
+    int base = 10;
+    if (digits.startsWith(u'x')) {
+        base = 16;
+        digits = digits.mid(1);
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    char32_t value = 0;
+    for (QChar digit : digits) {
+        const int digitValue = asciiDigitValue(digit, base);
+        if (digitValue < 0)
+            return std::nullopt;
+        value = value * base + char32_t(digitValue);
+        if (value > 0x10FFFF)
+            return std::nullopt;
+    }
+    if (!isXmlCharacter(value))
+        return std::nullopt;
+    return value;
+}
+
+bool isReferenceNameCharacter(QChar c)
+{
+    return c == u'#' || asciiDigitValue(c, 10) >= 0 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
 // Walks the file's lines with a cursor (line, column), so that several
 // records on one line and records spread over several lines read alike.
 class BioNameReader {
@@ -98,7 +162,7 @@ public:
             }
             const IdTag tag = parseIdTag(currentLine(), at + kIdOpen.size());
             m_column = tag.end;
-            records.append({tag.id, tag.selfClosing ? QString() : recordText()});
+            records.append({Unescaped(tag.id), tag.selfClosing ? QString() : Unescaped(recordText())});
         }
         return records;
     }
@@ -165,12 +229,86 @@ private:
     qsizetype m_column = 0;
 };
 
+// What a character is written as where it cannot stand as itself, or null.
+// A carriage return is always a reference, so that it reads back; a line feed
+// in a text is a line end of the file, in an identifier a reference, since
+// reading an attribute value turns line breaks and tabs into blanks.
+QStringView replacement(QChar c, Markup markup)
+{
+    switch (c.unicode()) {
+    case u'&':
+        return u"&amp;";
+    case u'<':
+        return u"&lt;";
+    case u'\r':
+        return u"&#13;";
+    }
+    if (markup == Markup::Text) {
+        switch (c.unicode()) {
+        case u'>':
+            return u"&gt;";
+        case u'\n':
+            return u"\r\n";
+        }
+        return {};
+    }
+    switch (c.unicode()) {
+    case u'"':
+        return u"&quot;";
+    case u'\t':
+        return u"&#9;";
+    case u'\n':
+        return u"&#10;";
+    }
+    return {};
+}
+
+QString escaped(QStringView text, Markup markup)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const QStringView written = replacement(c, markup);
+        if (written.isNull())
+            out += c;
+        else
+            out += written;
+    }
+    return out;
+}
+
 QByteArray encoded(const QString &text)
 {
     return CodePage::FromUnicode(text, CodePage::Unmappable::CharacterReference);
 }
 
 } // namespace
+
+QString Unescaped(QStringView text)
+{
+    qsizetype ampersand = text.indexOf(u'&');
+    if (ampersand < 0)
+        return text.toString();
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    while (ampersand >= 0) {
+        qsizetype end = ampersand + 1;
+        while (end < text.size() && isReferenceNameCharacter(text[end]))
+            ++end;
+        if (end < text.size() && text[end] == u';') {
+            if (const std::optional<char32_t> character =
+                    referencedCharacter(text.mid(ampersand + 1, end - ampersand - 1))) {
+                out += text.mid(copied, ampersand - copied);
+                out += QStringView(QChar::fromUcs4(*character));
+                copied = end + 1;
+            }
+        }
+        ampersand = text.indexOf(u'&', end);
+    }
+    out += text.mid(copied);
+    return out;
+}
 
 QList<TBioName> ReadBioNameRecords(const QByteArray &bytes)
 {
@@ -182,10 +320,9 @@ QByteArray WriteBioNameRecords(const QList<TBioName> &records)
     QList<QByteArray> lines;
     lines.reserve(records.size() * 3);
     for (const TBioName &record : records) {
-        QString text = record.Text;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-        lines.append(encoded(QStringLiteral("<string id=\"") + record.Id + QStringLiteral("\">")));
-        lines.append(encoded(kTextOpen.toString() + text + kTextClose.toString()));
+        lines.append(
+            encoded(QStringLiteral("<string id=\"") + escaped(record.Id, Markup::Identifier) + QStringLiteral("\">")));
+        lines.append(encoded(kTextOpen.toString() + escaped(record.Text, Markup::Text) + kTextClose.toString()));
         lines.append(encoded(kRecordClose.toString()));
     }
     return JoinLinesCrlf(lines);
@@ -194,9 +331,9 @@ QByteArray WriteBioNameRecords(const QList<TBioName> &records)
 void TBioNameTable::MyLoadXML(const QString &path)
 {
     m_records = ReadBioNameRecords(ReadFileBytes(HostPath(path)));
-    m_positions.clear();
-    for (qsizetype i = 0; i < m_records.size(); ++i)
-        m_positions[m_records[i].Id].append(int(i));
+    m_firstPositions.clear();
+    for (qsizetype i = m_records.size() - 1; i >= 0; --i)
+        m_firstPositions.insert(m_records[i].Id, int(i));
     m_changed = false;
 }
 
@@ -210,33 +347,9 @@ void TBioNameTable::SaveBioName()
     m_changed = false;
 }
 
-const QList<int> *TBioNameTable::positionsOf(QStringView id) const
-{
-    const auto found = m_positions.constFind(id.toString());
-    return found == m_positions.cend() ? nullptr : &found.value();
-}
-
 int TBioNameTable::FindBioName(QStringView id) const
 {
-    const QList<int> *positions = positionsOf(id);
-    return positions ? positions->first() : -1;
-}
-
-int TBioNameTable::FindLastBioName(QStringView id) const
-{
-    const QList<int> *positions = positionsOf(id);
-    return positions ? positions->last() : -1;
-}
-
-int TBioNameTable::FindBioName(QStringView id, QStringView text) const
-{
-    if (const QList<int> *positions = positionsOf(id)) {
-        for (int position : *positions) {
-            if (m_records[position].Text == text)
-                return position;
-        }
-    }
-    return -1;
+    return m_firstPositions.value(id.toString(), -1);
 }
 
 std::optional<QString> TBioNameTable::LookupBioText(QStringView id) const
@@ -251,7 +364,8 @@ std::optional<QString> TBioNameTable::LookupBioText(QStringView id) const
 
 void TBioNameTable::AppendBioName(const QString &id, const QString &text)
 {
-    m_positions[id].append(int(m_records.size()));
+    if (!m_firstPositions.contains(id))
+        m_firstPositions.insert(id, int(m_records.size()));
     m_records.append({id, text});
     m_changed = true;
 }

@@ -21,13 +21,21 @@ struct TBioName {
 // "<string id=" (exact case) and takes its text from the first "<text>"
 // element before the record ends ("</string>", a self-closing tag or the next
 // record); a record without one has an empty text. A text may run over several
-// lines; they are joined with "\n". Nothing is unescaped.
+// lines; they are joined with "\n". Identifiers and texts are unescaped.
 QList<TBioName> ReadBioNameRecords(const QByteArray &bytes);
 
 // The file that the save writes: for each record "<string id="ID">",
-// "<text>TEXT</text>" and "</string>", each line ended by CRLF; line breaks in
-// a text are written as CRLF; characters the code page lacks as "&#NNNN;".
+// "<text>TEXT</text>" and "</string>", each line ended by CRLF. "&" and "<"
+// are escaped, and ">" in a text, '"', tab and line feed in an identifier; a
+// line feed in a text is a line end (CRLF), a carriage return "&#13;";
+// characters the code page lacks are written as "&#NNNN;".
 QByteArray WriteBioNameRecords(const QList<TBioName> &records);
+
+// The text with the five predefined XML entities and the decimal and
+// hexadecimal character references turned into their characters. A reference
+// to anything else (an unknown entity, a code point XML text cannot hold) and
+// an "&" that starts no reference stay as they are.
+QString Unescaped(QStringView text);
 
 class TBioNameTable {
 public:
@@ -50,11 +58,9 @@ public:
     int BioNamesCount() const { return int(m_records.size()); }
     bool BioNamesChanged() const { return m_changed; }
 
-    // Positions of records whose Id equals id exactly (case-sensitive), or -1.
+    // The position of the first record whose Id equals id exactly
+    // (case-sensitive), or -1.
     int FindBioName(QStringView id) const;
-    int FindLastBioName(QStringView id) const;
-    // The first record holding both this id and this text, or -1.
-    int FindBioName(QStringView id, QStringView text) const;
 
     // The text shown for an identifier: the Text of the first record whose Id
     // equals it; for an empty identifier that no record holds, the empty text;
@@ -68,11 +74,9 @@ public:
     void SetBioNameText(int position, const QString &text);
 
 private:
-    // The positions of each identifier's records, in table order.
-    const QList<int> *positionsOf(QStringView id) const;
-
     QList<TBioName> m_records;
-    QHash<QString, QList<int>> m_positions;
+    // The position of each identifier's first record.
+    QHash<QString, int> m_firstPositions;
     bool m_changed = false;
     QString m_path;
 };

@@ -184,7 +184,7 @@ void TForm1::BtnSavePersClick()
 
 // A picked generator is stored as it is. A typed identifier that is new gets a
 // record of the string table with the Russian name; the Russian name of an
-// unchanged identifier updates the table.
+// unchanged identifier updates its first record, the one that is shown.
 void TForm1::storeName(IXMLSpecific_characterType &character)
 {
     const int generator = ui->CBName->currentIndex();
@@ -195,11 +195,9 @@ void TForm1::storeName(IXMLSpecific_characterType &character)
     const QString id = ui->CBName->currentText();
     const QString russianName = ui->CBnamerus->currentText();
     if (id == character.Get_Name()) {
-        if (BioNames.FindBioName(id, russianName) >= 0)
-            return;
-        const int last = BioNames.FindLastBioName(id);
-        if (last >= 0) {
-            BioNames.SetBioNameText(last, russianName);
+        const int first = BioNames.FindBioName(id);
+        if (first >= 0 && BioNames.BioNames().at(first).Text != russianName) {
+            BioNames.SetBioNameText(first, russianName);
             attention(QStringLiteral("Имя было изменено!"));
         }
         return;

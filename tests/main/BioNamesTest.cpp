@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,13 +21,14 @@ namespace {
 using Records = QList<TBioName>;
 
 // The game's own layout: no declaration, no root element, tab-indented
-// records of three lines, windows-1251, CRLF.
+// records of three lines, windows-1251, CRLF, and no "&" anywhere.
 const QByteArray kGameTable =
     "\t<string id=\"esc_wolf_name\">\r\n"
     "\t\t<text>\xC2\xEE\xEB\xEA</text>\r\n"
     "\t</string>\r\n"
     "\t<string id=\"esc_wolf_bio\">\r\n"
-    "\t\t<text>\xD1\xF2\xE0\xEB\xEA\xE5\xF0 &amp; &#1025; \"\xEE\xF5\xF0\xE0\xED\xE0\"</text>\r\n"
+    "\t\t<text>\xD1\xF2\xE0\xEB\xEA\xE5\xF0 \xA8\xE6 \x97 \"\xEE\xF5\xF0\xE0\xED\xE0\", \xAB\xC4\xEE\xEB\xE3\xBB "
+    "\xB9 5, 'x' 100%</text>\r\n"
     "\t</string>\r\n"
     "\t<string id=\"bar_barman_name\">\r\n"
     "\t\t<text>\xC1\xE0\xF0\xEC\xE5\xED</text>\r\n"
@@ -33,9 +36,50 @@ const QByteArray kGameTable =
 
 const Records kGameRecords = {
     {u"esc_wolf_name"_s, u"Волк"_s},
-    {u"esc_wolf_bio"_s, u"Сталкер &amp; &#1025; \"охрана\""_s},
+    {u"esc_wolf_bio"_s, u"Сталкер Ёж — \"охрана\", «Долг» № 5, 'x' 100%"_s},
     {u"bar_barman_name"_s, u"Бармен"_s},
 };
+
+QString Utf8Text(const xmlChar *text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text));
+}
+
+// The records that an XML parser reads from a written table once it stands
+// inside a root element, in the game's code page; fails the test when the
+// table does not parse.
+Records ParsedAsXml(const QByteArray &table)
+{
+    const QByteArray document =
+        "<?xml version='1.0' encoding=\"windows-1251\"?>\r\n<string_table>\r\n" + table + "</string_table>\r\n";
+    xmlDocPtr parsed = xmlReadMemory(document.constData(), int(document.size()), "stable_bio_name.xml", nullptr,
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!parsed) {
+        const xmlError *error = xmlGetLastError();
+        ADD_FAILURE() << "not well-formed: line " << (error ? error->line : 0) << ": "
+                      << (error && error->message ? error->message : "");
+        return {};
+    }
+    Records records;
+    for (xmlNode *string = xmlDocGetRootElement(parsed)->children; string; string = string->next) {
+        if (string->type != XML_ELEMENT_NODE)
+            continue;
+        TBioName record;
+        xmlChar *id = xmlGetProp(string, BAD_CAST "id");
+        record.Id = Utf8Text(id);
+        xmlFree(id);
+        for (xmlNode *text = string->children; text; text = text->next) {
+            if (text->type == XML_ELEMENT_NODE && xmlStrEqual(text->name, BAD_CAST "text")) {
+                xmlChar *content = xmlNodeGetContent(text);
+                record.Text = Utf8Text(content);
+                xmlFree(content);
+            }
+        }
+        records.append(record);
+    }
+    xmlFreeDoc(parsed);
+    return records;
+}
 
 class BioNameTableTest : public ::testing::Test {
 protected:
@@ -158,11 +202,73 @@ TEST(BioNameRecords, WritesTheRecordsAloneThreeLinesEach)
     };
     const QByteArray expected = "<string id=\"a\">\r\n<text>\xC2\xEE\xEB\xEA</text>\r\n</string>\r\n"
                                 "<string id=\"b\">\r\n<text>line one\r\nline two</text>\r\n</string>\r\n"
-                                "<string id=\"c\">\r\n<text>J&#252;rgen &#1025;</text>\r\n</string>\r\n"
+                                "<string id=\"c\">\r\n<text>J&#252;rgen &amp;#1025;</text>\r\n</string>\r\n"
                                 "<string id=\"\">\r\n<text></text>\r\n</string>\r\n";
     const QByteArray written = WriteBioNameRecords(records);
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(ReadBioNameRecords(written), Records({records[0], records[1], {u"c"_s, u"J&#252;rgen &#1025;"_s}, {}}));
+    EXPECT_EQ(ReadBioNameRecords(written), records);
+}
+
+TEST(BioNameRecords, WritesMarkupCharactersEscaped)
+{
+    struct Case {
+        const char *what;
+        TBioName record;
+        QByteArray lines; // the identifier line and the text line
+    };
+    const Case cases[] = {
+        {"text markup",
+         {u"a"_s, u"Лис & Ко <тест> \"x\" 'y'"_s},
+         "<string id=\"a\">\r\n<text>\xCB\xE8\xF1 &amp; \xCA\xEE "
+         "&lt;\xF2\xE5\xF1\xF2&gt; \"x\" 'y'</text>"},
+        {"identifier markup", {u"a&b<c>d\"e'f"_s, {}}, "<string id=\"a&amp;b&lt;c>d&quot;e'f\">\r\n<text></text>"},
+        {"references typed literally",
+         {u"&amp;"_s, u"&amp; &#937; &#x3A9;"_s},
+         "<string id=\"&amp;amp;\">\r\n<text>&amp;amp; &amp;#937; &amp;#x3A9;</text>"},
+        {"end of a character data section", {u"a"_s, u"]]>"_s}, "<string id=\"a\">\r\n<text>]]&gt;</text>"},
+        {"characters the code page lacks",
+         {u"Ω"_s, u"Ωü中😀"_s},
+         "<string id=\"&#937;\">\r\n<text>&#937;&#252;&#20013;&#128512;</text>"},
+        {"line breaks and tabs in a text",
+         {u"a"_s, u"\tone\ntwo\r\nthree\rfour\n"_s},
+         "<string id=\"a\">\r\n<text>\tone\r\ntwo&#13;\r\nthree&#13;four\r\n</text>"},
+        {"line breaks and tabs in an identifier",
+         {u"a\tb\nc\rd"_s, {}},
+         "<string id=\"a&#9;b&#10;c&#13;d\">\r\n<text></text>"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(WriteBioNameRecords({c.record}), c.lines + "\r\n</string>\r\n") << c.what;
+        EXPECT_EQ(ReadBioNameRecords(WriteBioNameRecords({c.record})), Records({c.record})) << c.what;
+    }
+}
+
+TEST(BioNameRecords, UnescapesReferences)
+{
+    struct Case {
+        QString escaped;
+        QString text;
+    };
+    const Case cases[] = {
+        {u"&amp;&lt;&gt;&quot;&apos;"_s, u"&<>\"'"_s},
+        {u"&#937;&#0937;&#x3A9;&#x3a9;&#x03A9;"_s, u"ΩΩΩΩΩ"_s},
+        {u"&#128512;&#x1F600;"_s, u"😀😀"_s},
+        {u"&#1025;&#9;&#10;&#13;"_s, u"Ё\t\n\r"_s},
+        {u"&#38;lt; &amp;amp;"_s, u"&lt; &amp;"_s},
+        {u"a&&amp;;b"_s, u"a&&;b"_s},
+        {u"Лис & Ко; 100%&"_s, u"Лис & Ко; 100%&"_s},
+        // No character XML text may hold, or no reference at all: kept.
+        {u"&nbsp; &AMP; &amp &#; &#x; &#X41; &#-1; &# 65; &#65 ;"_s,
+         u"&nbsp; &AMP; &amp &#; &#x; &#X41; &#-1; &# 65; &#65 ;"_s},
+        {u"&#0; &#1; &#x1F; &#55357; &#xDE00; &#65534; &#xFFFF;"_s,
+         u"&#0; &#1; &#x1F; &#55357; &#xDE00; &#65534; &#xFFFF;"_s},
+        {u"&#1114112; &#x110000; &#99999999999999999999; &#x100000000041;"_s,
+         u"&#1114112; &#x110000; &#99999999999999999999; &#x100000000041;"_s},
+        {u"&#١٢٣; &#xg;"_s, u"&#١٢٣; &#xg;"_s},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Unescaped(c.escaped), c.text) << c.escaped.toStdString();
+    EXPECT_EQ(ReadBioNameRecords("<string id=\"a&amp;b&#937;\">\n<text>&#937; &lt;x&gt;\n&#x1F600;</text>\n"),
+              Records({{u"a&bΩ"_s, u"Ω <x>\n😀"_s}}));
 }
 
 TEST_F(BioNameTableTest, LoadReadsTheRecordsAndClearsTheFlag)
@@ -210,6 +316,56 @@ TEST_F(BioNameTableTest, SaveWithoutChangeLeavesTheFileAlone)
     empty.SetBioNamesPath(folder.File(u"new.xml"_s));
     empty.SaveBioName();
     EXPECT_FALSE(QFileInfo::exists(folder.File(u"new.xml"_s)));
+}
+
+TEST_F(BioNameTableTest, TypedTextsComeBackAsTypedAfterSaveAndRestart)
+{
+    const QString typed[] = {
+        u"Сталкер по кличке Волк"_s,
+        u"Лис & Ко"_s,
+        u"<тест>"_s,
+        u"a > b"_s,
+        u"\"Долг\" и 'Свобода'"_s,
+        u"&amp;"_s,
+        u"&#937;"_s,
+        u"Ω, Jürgen, 中, €, №"_s,
+        u"😀 в конце 😀"_s,
+        u"Первая строка\nвторая строка\n\n  с отступом"_s,
+        u"Лис & Ко <тест> &lt;&#x3A9;; Ω\n😀"_s,
+    };
+    TBioNameTable table = LoadedTable();
+    Records expected = table.BioNames();
+    for (int i = 0; i < 3; ++i) {
+        table.SetBioNameText(i, typed[i]);
+        expected[i].Text = typed[i];
+    }
+    for (int i = 3; i < int(std::size(typed)); ++i) {
+        const QString id = u"quill_"_s + QString::number(i) + u"_bio"_s;
+        table.AppendBioName(id, typed[i]);
+        expected.append({id, typed[i]});
+    }
+    for (const QString &id : {u"a&b <c> \"d\" 'e'"_s, u"&amp;&#937;"_s, u"Ω_😀"_s}) {
+        table.AppendBioName(id, id);
+        expected.append({id, id});
+    }
+    table.SaveBioName();
+
+    TBioNameTable restarted;
+    restarted.MyLoadXML(TablePath());
+    EXPECT_EQ(restarted.BioNames(), expected);
+    EXPECT_EQ(ParsedAsXml(TableBytes()), expected);
+}
+
+TEST_F(BioNameTableTest, ShippedTableWritesBackItsOwnBytes)
+{
+    TBioNameTable table = LoadedTable();
+    table.AppendBioName(u"new_name"_s, u"Новый"_s);
+    table.SaveBioName();
+    QByteArray expected = kGameTable;
+    expected.replace("\t", "");
+    expected += "<string id=\"new_name\">\r\n<text>\xCD\xEE\xE2\xFB\xE9</text>\r\n</string>\r\n";
+    EXPECT_EQ(TableBytes(), expected);
+    EXPECT_EQ(ParsedAsXml(TableBytes()), table.BioNames());
 }
 
 TEST_F(BioNameTableTest, SaveWritesEveryRecordOnceAndClearsTheFlag)
@@ -289,10 +445,16 @@ TEST(BioNameTable, FindsRecordsExactly)
     EXPECT_EQ(table.FindBioName(u"a "), 3);
     EXPECT_EQ(table.FindBioName(u"b"), -1);
     EXPECT_EQ(table.FindBioName(u""), -1);
-    EXPECT_EQ(table.FindLastBioName(u"a"), 2);
-    EXPECT_EQ(table.FindLastBioName(u"b"), -1);
-    EXPECT_EQ(table.FindBioName(u"a", u"second"), 2);
-    EXPECT_EQ(table.FindBioName(u"a", u"capital"), -1);
+
+    // Records read from a file: the first of an identifier is found too.
+    TempFolder folder;
+    table.MyLoadXML(folder.Write(u"t.xml"_s, "<string id=\"b\">\n<text>1</text>\n<string id=\"a\">\n<text>2</text>\n"
+                                             "<string id=\"b\">\n<text>3</text>\n<string id=\"a\">\n<text>4</text>\n"));
+    EXPECT_EQ(table.FindBioName(u"b"), 0);
+    EXPECT_EQ(table.FindBioName(u"a"), 1);
+    EXPECT_EQ(table.FindBioName(u"a "), -1);
+    table.AppendBioName(u"a"_s, u"5"_s);
+    EXPECT_EQ(table.FindBioName(u"a"), 1);
 }
 
 TEST(BioNameTable, LookupOfTheShownText)

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QTest>
 
-
 MainWindowTest::MainWindowTest()
 {
     ResetSharedState();
@@ -36,12 +35,15 @@ void MainWindowTest::EndRun()
     application->SetTitle(QStringLiteral("Quillmoor"));
 }
 
+// One key press per character; a character outside the BMP comes as one
+// event holding its surrogate pair, as a keyboard or input method sends it.
 void MainWindowTest::TypeText(QWidget *widget, const QString &text)
 {
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    for (const char32_t character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
         QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
         QApplication::sendEvent(widget, &release);
     }
 }

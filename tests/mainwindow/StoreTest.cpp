@@ -173,21 +173,29 @@ TEST_F(StoreTest, NameIdentifierAlreadyInTheTableIsRefused)
     EXPECT_EQ(ChildText(QStringLiteral("reputation")), u"0");
 }
 
-TEST_F(StoreTest, EditedRussianNameChangesTheLastRecordOfTheIdentifier)
+TEST_F(StoreTest, EditedRussianNameChangesTheShownRecordOfTheIdentifier)
 {
     Show(1);
     EXPECT_EQ(Box("CBnamerus")->currentText(), u"Петруха");
     Type("CBnamerus", QStringLiteral("Петя"));
     Store();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Имя было изменено!")});
-    EXPECT_EQ(Records().mid(0, 2),
-              (QStringList{QStringLiteral("esc_petruha_name=Петруха"), QStringLiteral("esc_petruha_name=Петя")}));
+    EXPECT_EQ(Records().mid(0, 2), (QStringList{QStringLiteral("esc_petruha_name=Петя"),
+                                                QStringLiteral("esc_petruha_name=Петруха второй")}));
     EXPECT_EQ(CurrentCharacter->Get_Name(), u"esc_petruha_name");
 
-    // Some record now holds the identifier with this text: nothing changes.
+    // Stored again unchanged: nothing changes.
     dialogs->Clear();
     Store();
     EXPECT_TRUE(dialogs->Messages().isEmpty());
+
+    // The text of a later record of the identifier is an edit like any other.
+    Type("CBnamerus", QStringLiteral("Петруха второй"));
+    Store();
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Имя было изменено!")});
+    Show(1);
+    EXPECT_EQ(Box("CBnamerus")->currentText(), u"Петруха второй");
+    EXPECT_EQ(Records().at(0), u"esc_petruha_name=Петруха второй");
 }
 
 TEST_F(StoreTest, UnchangedNameOutsideTheTableChangesNothing)
@@ -381,9 +389,34 @@ TEST_F(StoreTest, EditsSurviveSavingAndARestart)
     OpenFile(m_file);
     ClickCharacter(1);
     EXPECT_EQ(Edit("EditRank")->text(), u"42");
-    // The first record of the identifier is shown; the second took the edit.
-    EXPECT_EQ(Box("CBnamerus")->currentText(), u"Петруха");
-    EXPECT_EQ(Records().at(1), u"esc_petruha_name=Пётр");
+    EXPECT_EQ(Box("CBnamerus")->currentText(), u"Пётр");
+    EXPECT_EQ(Records().mid(0, 2), (QStringList{QStringLiteral("esc_petruha_name=Пётр"),
+                                                QStringLiteral("esc_petruha_name=Петруха второй")}));
+}
+
+TEST_F(StoreTest, TypedMarkupAndForeignCharactersSurviveARestart)
+{
+    const QString name = QStringLiteral("Лис & Ко <тест> \"Ω\" 😀");
+    const QString bio = QStringLiteral("&amp; и &#937; набраны, Ω, 中, a > b\nвторая строка");
+    Show(1);
+    Type("CBnamerus", name);
+    Type(Edit("EditBio"), QStringLiteral("esc_petruha_bio_new"));
+    Memo("MemoBio")->setPlainText(bio);
+    Store();
+    ASSERT_EQ(MessageTexts(),
+              (QStringList{QStringLiteral("Имя было изменено!"), QStringLiteral("Добавлена новая запись bio!")}));
+    Action(QStringLiteral("savexml1"))->trigger();
+    Action(QStringLiteral("BioNames1"))->trigger();
+
+    EndRun();
+    BioNames = TBioNameTable();
+    StartWindow();
+    Form1->show();
+    OpenFile(m_file);
+    ClickCharacter(1);
+    EXPECT_EQ(Box("CBnamerus")->currentText(), name);
+    EXPECT_EQ(Memo("MemoBio")->toPlainText(), bio);
+    EXPECT_EQ(Records().last(), QStringLiteral("esc_petruha_bio_new=") + bio);
 }
 
 } // namespace
