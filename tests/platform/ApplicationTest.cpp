@@ -146,7 +146,9 @@ TEST_F(ApplicationTest, TerminateDuringStartUpShowsNothing)
     application.Terminate();
     journal.clear();
     bool shown = false;
-    QTimer::singleShot(0, [&shown] { shown = true; });
+    // Tied to a local object, so the timer dies with the test when the loop never runs.
+    const QObject scope;
+    QTimer::singleShot(0, &scope, [&shown] { shown = true; });
     application.Run();
     EXPECT_FALSE(shown) << "the message loop ran";
     EXPECT_EQ(journal, (QStringList{QStringLiteral("destroy 2"), QStringLiteral("destroy 2 done"),
