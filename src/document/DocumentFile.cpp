@@ -1,11 +1,17 @@
 #include "DocumentFile.h"
 
-#include "platform/CodePage.h"
 #include "platform/XmlDocument.h"
+#include "platform/XmlNode.h"
 
 QByteArray DocumentFileBytes(const IXMLNodePtr &root)
 {
-    QByteArray bytes = CodePage::FromUnicode(root->XML(), CodePage::Unmappable::CharacterReference);
+    const TXMLDocument &document = dynamic_cast<const TXMLNode &>(*root).OwnerDocument();
+    if (const QString entity = document.FirstEntityReference(); !entity.isEmpty()) {
+        throw EXMLDocError(
+            QStringLiteral("The document uses entities declared in its DTD (&%1;), which a save does not keep")
+                .arg(entity));
+    }
+    QByteArray bytes = document.CodePageFileText();
     try {
         TXMLDocument::LoadFromXML(bytes);
     } catch (const EDOMParseError &error) {
