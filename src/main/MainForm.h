@@ -81,6 +81,8 @@ private:
     void createPopupMenus();
     void followTypedText(QComboBox *box, void (TForm1::*changeHandler)());
     void writeDocument(const QString &fileName) const;
+    // Loads the NPC profile of the game data folder and fills the class list.
+    void readClassList();
     int selectedCharacterPosition() const;
 
     void showName(const QString &name);

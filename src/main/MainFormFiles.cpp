@@ -63,7 +63,7 @@ void TForm1::InitXML()
 void TForm1::Fix_comments()
 {
     const QString file = HostPath(CurrentFile);
-    ReplaceFileAtomically(file, JoinLinesCrlf(RepairCommentLines(SplitLines(ReadFileBytes(file)))));
+    ReplaceFileAtomically(file, RepairComments(ReadFileBytes(file)));
 }
 
 void TForm1::Refresh_charlist()

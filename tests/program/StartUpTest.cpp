@@ -16,8 +16,9 @@
 #include <gtest/gtest.h>
 
 // A first start: no settings file, so no game data folder. The main window's
-// creation fails at the NPC profile with one error box; every window is
-// created all the same, and the exit writes the settings file.
+// creation finds neither the NPC profile nor the string table, an error box
+// each; every window is created all the same, and the exit writes the
+// settings file.
 TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
 {
     const TempFolder folder;
@@ -27,9 +28,11 @@ TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
     application.SetTitle(QStringLiteral("Quillmoor"));
     CreateWindows();
 
-    ASSERT_EQ(dialogs->Messages().size(), 1);
-    EXPECT_EQ(dialogs->Messages().first().Caption, QStringLiteral("Quillmoor"));
-    EXPECT_EQ(dialogs->Messages().first().Icon, TMessageIcon::Error);
+    ASSERT_EQ(dialogs->Messages().size(), 2);
+    for (const ScriptedDialogs::Shown &message : dialogs->Messages()) {
+        EXPECT_EQ(message.Caption, QStringLiteral("Quillmoor"));
+        EXPECT_EQ(message.Icon, TMessageIcon::Error);
+    }
     EXPECT_TRUE(GameDataFolder.isEmpty());
 
     const QList<QWidget *> windows = {Form1, AboutBox, SettingsDialog, FormOpenLevel, Form2, OgfForm};
@@ -56,7 +59,7 @@ TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
     });
     application.Run();
     EXPECT_TRUE(QFile::exists(SettingsIniPath));
-    EXPECT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_EQ(dialogs->Messages().size(), 2) << "no further error";
 }
 
 TEST(StartUp, FloatingPointErrorsDoNotRaise)
