@@ -149,13 +149,19 @@ TEST_P(FailedOpenTest, KeepsTheOpenDocumentWithItsFile)
     EXPECT_EQ(CurrentFile, good);
     EXPECT_EQ(StatusText(), good);
     EXPECT_EQ(FileTitle(), u"character_desc_escape");
-    EXPECT_FALSE(Find<QGroupBox>(QStringLiteral("GBQuimo"))->isVisible());
-    EXPECT_FALSE(Find<QPushButton>(QStringLiteral("BtnSavePers"))->isEnabled());
+    // The window is as it was: the character shown stays shown and editable.
+    EXPECT_TRUE(Find<QGroupBox>(QStringLiteral("GBQuimo"))->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditCID"))->text(), u"esc_wolf");
+    auto *store = Find<QPushButton>(QStringLiteral("BtnSavePers"));
+    EXPECT_TRUE(store->isEnabled());
 
-    // "Сохранить xml" writes the open document to the file it came from.
-    Action(QStringLiteral("N19"))->trigger();
+    // "Сохранить" stores into the open document, and "Сохранить xml" writes
+    // it to the file it came from.
+    Find<QLineEdit>(QStringLiteral("EditRank"))->setText(QStringLiteral("77"));
+    store->click();
     Action(QStringLiteral("savexml1"))->trigger();
-    EXPECT_TRUE(ReadFileBytes(good).contains("new_char"));
+    EXPECT_EQ(dialogs->Messages().size(), 1) << MessageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(ReadFileBytes(good).contains("<rank>77</rank>"));
     if (QFileInfo(bad).isFile()) {
         EXPECT_EQ(ReadFileBytes(bad), badBytes);
     } else if (!QFileInfo(bad).isDir()) {
