@@ -3,6 +3,22 @@
 #include "platform/XmlDocument.h"
 #include "platform/XmlNode.h"
 
+namespace {
+
+// Why the written text does not load: the code page, when the same text in
+// UTF-8 loads; otherwise the text itself, which no encoding can save.
+QString blameFor(const IXMLNode &root)
+{
+    try {
+        TXMLDocument::LoadFromXML(root.XML().toUtf8());
+        return QStringLiteral("The document cannot be written in the code page: %1");
+    } catch (const EDOMParseError &) {
+        return QStringLiteral("The document cannot be saved as XML: %1");
+    }
+}
+
+} // namespace
+
 QByteArray DocumentFileBytes(const IXMLNodePtr &root)
 {
     const TXMLDocument &document = dynamic_cast<const TXMLNode &>(*root).OwnerDocument();
@@ -15,7 +31,7 @@ QByteArray DocumentFileBytes(const IXMLNodePtr &root)
     try {
         TXMLDocument::LoadFromXML(bytes);
     } catch (const EDOMParseError &error) {
-        throw EXMLDocError(QStringLiteral("The document cannot be written in the code page: %1").arg(error.Reason()));
+        throw EXMLDocError(blameFor(*root).arg(error.Reason()));
     }
     return bytes;
 }

@@ -9,7 +9,8 @@
 // The text of the root's document in the system code page, with the
 // declaration that names it and the comments beside the root element;
 // characters the code page lacks written as character references. Raises
-// EXMLDocError when that text would not load again (a name holding such a
-// character, or a reference to an entity of the DTD, which is not written),
-// so a file is never replaced by one that cannot be opened.
+// EXMLDocError, with the cause, when that text would not load again (a
+// reference to an entity of the DTD, which is not written; a name holding a
+// character the code page lacks; a character XML cannot hold), so a file is
+// never replaced by one that cannot be opened.
 QByteArray DocumentFileBytes(const IXMLNodePtr &root);
