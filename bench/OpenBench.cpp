@@ -122,7 +122,7 @@ BENCHMARK(OpenFileWithRepair)->Unit(benchmark::kMillisecond)->UseManualTime()->R
 // Each iteration opens a fresh copy of the file and then saves it over
 // itself: the save's time against the opening's, both of the same bytes and
 // right after one another. The benchmark's own time is the save's.
-std::vector<double> SaveRatios;
+std::vector<double> SaveSeconds, SavedFileOpenSeconds, SaveRatios;
 
 void SaveFile(benchmark::State &state)
 {
@@ -142,6 +142,8 @@ void SaveFile(benchmark::State &state)
             state.SkipWithError("the file was not opened and saved");
             break;
         }
+        SaveSeconds.push_back(saving);
+        SavedFileOpenSeconds.push_back(opening);
         SaveRatios.push_back(saving / opening);
     }
 }
@@ -192,8 +194,11 @@ int main(int argc, char **argv)
     }
     printRatio(reporter, "OpenFileShown", "open and lay out");
     printRatio(reporter, "OpenFileWithRepair", "repair and open");
-    if (const double saveRatio = MedianOf(SaveRatios); saveRatio > 0)
+    if (const double saveRatio = MedianOf(SaveRatios); saveRatio > 0) {
+        std::printf("save: %.1f ms, its file's open: %.1f ms\n", 1000.0 * MedianOf(SaveSeconds),
+                    1000.0 * MedianOf(SavedFileOpenSeconds));
         std::printf("save / open of the same file: %.2f  (within %.1fx: %s)\n", saveRatio, SaveTargetRatio,
                     saveRatio <= SaveTargetRatio ? "met" : "MISSED");
+    }
     return 0;
 }
