@@ -188,12 +188,12 @@ private:
 
     // Content that cannot hold references (comments, CDATA, processing
     // instructions): every line break written as CRLF.
-    void Raw(const QByteArray &text)
+    void Raw(const xmlChar *text)
     {
         Escaped(
-            Utf8(text), [](char c) -> const char * { return c == '\r' || c == '\n' ? "\r\n" : nullptr; }, true);
+            text, [](char c) -> const char * { return c == '\r' || c == '\n' ? "\r\n" : nullptr; }, true);
     }
-    void Raw(const xmlChar *text) { Raw(QByteArray(reinterpret_cast<const char *>(text))); }
+    void Raw(const QByteArray &text) { Raw(Utf8(text)); }
 
     // Copies text, writing what replacement gives for a character in its
     // place; the runs between such characters are copied whole. With
