@@ -1,7 +1,8 @@
 // Opens a generated character description file of 2,000 characters in the
 // main window, as the level chooser does, up to a filled character list; in
 // the same run parses the same bytes with libxml2 alone, each right before an
-// opening. Prints how many times longer the opening takes.
+// opening. Prints how many times longer the opening takes, and how a save of
+// the opened file ("Сохранить xml") compares with its opening.
 
 #include "BenchData.h"
 #include "BenchReport.h"
@@ -9,7 +10,9 @@
 
 #include "platform/Errors.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -21,10 +24,12 @@ namespace {
 
 constexpr int CharacterCount = 2000;
 constexpr double TargetRatio = 1.5;
+constexpr double SaveTargetRatio = 1.5;
 
 struct OpenRun {
     TForm1 *Window = nullptr;
     QListWidget *List = nullptr;
+    QAction *Save = nullptr;
     SilentDialogs *Dialogs = nullptr;
     QString GameData;
     QByteArray Bytes;       // the file with valid separator comments
@@ -114,6 +119,36 @@ void OpenFileWithRepair(benchmark::State &state)
 }
 BENCHMARK(OpenFileWithRepair)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(7);
 
+// Each iteration opens a fresh copy of the file and then saves it over
+// itself: the save's time against the opening's, both of the same bytes and
+// right after one another. The benchmark's own time is the save's.
+std::vector<double> SaveSeconds, SavedFileOpenSeconds, SaveRatios;
+
+void SaveFile(benchmark::State &state)
+{
+    const QString name = QStringLiteral("character_desc_saved.xml");
+    const QString file = Run.GameData + QStringLiteral("/config/gameplay/") + name;
+    for (auto _ : state) {
+        BenchData::WriteFile(file, Run.Bytes);
+        auto start = Clock::now();
+        const bool opened = open(name);
+        const double opening = SecondsSince(start);
+        const qsizetype messages = Run.Dialogs->Messages.size();
+        start = Clock::now();
+        Run.Save->trigger();
+        const double saving = SecondsSince(start);
+        state.SetIterationTime(saving);
+        if (!opened || Run.Dialogs->Messages.size() != messages || QFileInfo(file).size() < Run.Bytes.size() / 2) {
+            state.SkipWithError("the file was not opened and saved");
+            break;
+        }
+        SaveSeconds.push_back(saving);
+        SavedFileOpenSeconds.push_back(opening);
+        SaveRatios.push_back(saving / opening);
+    }
+}
+BENCHMARK(SaveFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(7);
+
 void printRatio(MedianReporter &reporter, const char *name, const char *label)
 {
     const double editor = reporter.Median(name) / 1000.0, bare = MedianOf(BareParseSeconds);
@@ -143,6 +178,7 @@ int main(int argc, char **argv)
         Run.Window = session.StartWindow();
         Run.Dialogs = &session.Dialogs();
         Run.List = Run.Window->findChild<QListWidget *>(QStringLiteral("LBCharList"));
+        Run.Save = Run.Window->findChild<QAction *>(QStringLiteral("savexml1"));
         Run.Window->show();
         QApplication::processEvents();
         if (!session.Dialogs().Messages.isEmpty())
@@ -158,5 +194,11 @@ int main(int argc, char **argv)
     }
     printRatio(reporter, "OpenFileShown", "open and lay out");
     printRatio(reporter, "OpenFileWithRepair", "repair and open");
+    if (const double saveRatio = MedianOf(SaveRatios); saveRatio > 0) {
+        std::printf("save: %.1f ms, its file's open: %.1f ms\n", 1000.0 * MedianOf(SaveSeconds),
+                    1000.0 * MedianOf(SavedFileOpenSeconds));
+        std::printf("save / open of the same file: %.2f  (within %.1fx: %s)\n", saveRatio, SaveTargetRatio,
+                    saveRatio <= SaveTargetRatio ? "met" : "MISSED");
+    }
     return 0;
 }

@@ -6,8 +6,11 @@
 
 #include <QByteArray>
 
-// The root element's XML text in the system code page, characters the code
-// page lacks written as character references. Raises EXMLDocError when that
-// text would not load again (a name holding such a character), so a file is
+// The text of the root's document in the system code page, with the
+// declaration that names it and the comments beside the root element;
+// characters the code page lacks written as character references. Raises
+// EXMLDocError, with the cause, when that text would not load again (a
+// reference to an entity of the DTD, which is not written; a name holding a
+// character the code page lacks; a character XML cannot hold), so a file is
 // never replaced by one that cannot be opened.
 QByteArray DocumentFileBytes(const IXMLNodePtr &root);

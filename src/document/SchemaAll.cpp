@@ -4,14 +4,27 @@
 
 #include "platform/XmlDocument.h"
 
-IXMLXmlTypePtr Loadxml(const QString &FileName)
+namespace {
+
+IXMLXmlTypePtr bindRoot(const TXMLDocumentPtr &document)
 {
-    const TXMLDocumentPtr document = TXMLDocument::LoadFromFile(FileName, doNodeAutoCreate);
     document->RegisterDocBinding<TXMLXmlType>(QStringLiteral("xml"));
     IXMLXmlTypePtr root = std::dynamic_pointer_cast<IXMLXmlType>(document->DocumentElement());
     if (!root)
         throw EIntfCastError();
     return root;
+}
+
+} // namespace
+
+IXMLXmlTypePtr Loadxml(const QString &FileName)
+{
+    return bindRoot(TXMLDocument::LoadFromFile(FileName, doNodeAutoCreate));
+}
+
+IXMLXmlTypePtr LoadxmlFromBytes(const QByteArray &bytes)
+{
+    return bindRoot(TXMLDocument::LoadFromXML(bytes, doNodeAutoCreate));
 }
 
 TXMLXmlType::TXMLXmlType(const Handle &handle)

@@ -39,6 +39,8 @@ using IXMLString_ListPtr = std::shared_ptr<IXMLString_List>;
 // not well-formed, EIntfCastError ("Interface not supported") when its root
 // element is not `xml`. The root holds the document.
 IXMLXmlTypePtr Loadxml(const QString &FileName);
+// As Loadxml, for the bytes of a file held in memory.
+IXMLXmlTypePtr LoadxmlFromBytes(const QByteArray &bytes);
 
 // The root element `xml`. Each getter returns the same list on every call.
 class IXMLXmlType : public virtual IXMLNode {

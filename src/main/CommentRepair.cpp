@@ -1,5 +1,7 @@
 #include "CommentRepair.h"
 
+#include "platform/TextFile.h"
+
 namespace {
 
 constexpr char Opening[] = "<!--";
@@ -107,4 +109,9 @@ QList<QByteArray> RepairCommentLines(const QList<QByteArray> &lines)
             repaired.append(removeDashesFromComments(line, inComment));
     }
     return repaired;
+}
+
+QByteArray RepairComments(const QByteArray &bytes)
+{
+    return JoinLinesCrlf(RepairCommentLines(SplitLines(bytes)));
 }

@@ -20,3 +20,6 @@ bool NeedsCommentRepair(const QByteArray &bytes);
 // covers markup and comments sharing a line, several comments on a line and
 // comments that go on over several lines. Nothing outside a comment changes.
 QList<QByteArray> RepairCommentLines(const QList<QByteArray> &lines);
+
+// A file's bytes with their comment lines repaired, each line ended by CRLF.
+QByteArray RepairComments(const QByteArray &bytes);

@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "ComboBoxes.h"
+#include "CommentRepair.h"
 #include "ImageChooser.h"
 #include "ProgramIcon.h"
 #include "SettingsKeys.h"
@@ -13,6 +14,7 @@
 #include "document/SchemaAll.h"
 #include "platform/HostPath.h"
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -33,6 +35,14 @@ bool isRightButtonEvent(const QEvent *event)
     default:
         return false;
     }
+}
+
+// The game's own profile holds separator comments that the parser rejects:
+// they are repaired in memory, and the file is never written.
+IXMLXmlTypePtr loadNpcProfile(const QString &path)
+{
+    const QByteArray bytes = ReadFileBytes(path);
+    return LoadxmlFromBytes(NeedsCommentRepair(bytes) ? RepairComments(bytes) : bytes);
 }
 
 } // namespace
@@ -170,14 +180,21 @@ void TForm1::FormCreate()
     FillComboList(ui->CBCommunity, Read(ini, Communities));
     FillComboList(ui->CBTerrain, Read(ini, Terrains));
 
-    NpcProfileRoot = Loadxml(HostPath(GameDataFolder + QStringLiteral("\\config\\gameplay\\npc_profile.xml")));
+    // A profile that cannot be read shows its error; the string table is
+    // read all the same.
+    Application->Guard([this] { readClassList(); });
+
+    BioNames.SetBioNamesPath(GameDataFolder + QStringLiteral("\\config\\text\\rus\\stable_bio_name.xml"));
+    BioNames.MyLoadXML(BioNames.BioNamesPath());
+}
+
+void TForm1::readClassList()
+{
+    NpcProfileRoot = loadNpcProfile(HostPath(GameDataFolder + QStringLiteral("\\config\\gameplay\\npc_profile.xml")));
     // The first profile is not a class of its own.
     const auto profiles = NpcProfileRoot->Get_Character();
     for (int i = 1; i < profiles->Count(); ++i)
         AppendComboItem(ui->CBClass, profiles->Get_Item(i)->Get_Class_());
-
-    BioNames.SetBioNamesPath(GameDataFolder + QStringLiteral("\\config\\text\\rus\\stable_bio_name.xml"));
-    BioNames.MyLoadXML(BioNames.BioNamesPath());
 }
 
 void TForm1::FormDestroy()

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -32,6 +33,12 @@ public:
 
     // Asks for a character description file and opens it.
     void OpenXML();
+    // Opens a file as both ways of opening do: CurrentFile names it,
+    // "Сохранить" is disabled and the character fields are hidden (the
+    // character shown belongs to the document that the opening drops), a
+    // level name when given is shown, then InitXML. When the opening fails,
+    // the window is left exactly as it was before.
+    void OpenCharacterFile(const QString &file, const std::optional<QString> &levelName = std::nullopt);
     // Opens the file that CurrentFile names, repairing its comments first when
     // needed; the caller has hidden the character fields. When the file cannot
     // be read, repaired or loaded, the document open before stays open and
@@ -81,6 +88,8 @@ private:
     void createPopupMenus();
     void followTypedText(QComboBox *box, void (TForm1::*changeHandler)());
     void writeDocument(const QString &fileName) const;
+    // Loads the NPC profile of the game data folder and fills the class list.
+    void readClassList();
     int selectedCharacterPosition() const;
 
     void showName(const QString &name);

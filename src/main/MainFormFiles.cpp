@@ -29,10 +29,28 @@ void TForm1::OpenXML()
     const std::optional<QString> file = Dialogs().OpenFile(request);
     if (!file)
         return;
-    CurrentFile = *file;
+    OpenCharacterFile(*file);
+}
+
+void TForm1::OpenCharacterFile(const QString &file, const std::optional<QString> &levelName)
+{
+    const bool saveEnabled = ui->BtnSavePers->isEnabled();
+    const bool fieldsShown = !ui->GBQuimo->isHidden();
+    const QString levelShown = LabelCurLevel->text();
+    CurrentFile = file;
+    if (levelName)
+        LabelCurLevel->setText(*levelName);
     ui->BtnSavePers->setEnabled(false);
     ui->GBQuimo->setVisible(false);
-    InitXML();
+    try {
+        InitXML();
+    } catch (...) {
+        // The document open before, and the character shown from it, stay.
+        ui->BtnSavePers->setEnabled(saveEnabled);
+        ui->GBQuimo->setVisible(fieldsShown);
+        LabelCurLevel->setText(levelShown);
+        throw;
+    }
 }
 
 void TForm1::InitXML()
@@ -63,7 +81,7 @@ void TForm1::InitXML()
 void TForm1::Fix_comments()
 {
     const QString file = HostPath(CurrentFile);
-    ReplaceFileAtomically(file, JoinLinesCrlf(RepairCommentLines(SplitLines(ReadFileBytes(file)))));
+    ReplaceFileAtomically(file, RepairComments(ReadFileBytes(file)));
 }
 
 void TForm1::Refresh_charlist()

@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include <QList>
+#include <algorithm>
 #include <array>
 
 namespace CodePage {
@@ -48,19 +49,42 @@ QString ToUnicode(QByteArrayView bytes)
     return text;
 }
 
+// One pass into a buffer of one byte for each UTF-16 unit, the size of the
+// result when the code page holds every character; only a reference, which
+// takes more room, makes it grow.
 QByteArray FromUnicode(QStringView text, Unmappable unmappable)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (char32_t character : text.toUcs4()) {
-        const int byte = ByteOf(character);
-        if (byte >= 0)
-            bytes.append(char(byte));
-        else if (unmappable == Unmappable::QuestionMark)
-            bytes.append('?');
-        else
-            bytes.append("&#" + QByteArray::number(uint(character)) + ';');
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    while (in < end) {
+        char32_t character = *in++;
+        if (character < 0x80) {
+            *out++ = char(character);
+            continue;
+        }
+        if (QChar::isSurrogate(character)) {
+            const bool pair = QChar::isHighSurrogate(character) && in < end && QChar::isLowSurrogate(*in);
+            character =
+                pair ? QChar::surrogateToUcs4(char16_t(character), *in++) : char32_t(QChar::ReplacementCharacter);
+        }
+        if (const int byte = ByteOf(character); byte >= 0) {
+            *out++ = char(byte);
+            continue;
+        }
+        const QByteArray replacement = unmappable == Unmappable::QuestionMark
+                                           ? QByteArrayLiteral("?")
+                                           : "&#" + QByteArray::number(uint(character)) + ';';
+        const qsizetype written = out - bytes.constData();
+        const qsizetype needed = written + replacement.size() + (end - in);
+        if (needed > bytes.size()) {
+            bytes.resize(std::max(needed, 2 * bytes.size()));
+            out = bytes.data() + written;
+        }
+        out = std::copy(replacement.cbegin(), replacement.cend(), out);
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -66,6 +66,18 @@ public:
     }
     IXMLNodePtr DocumentElement();
 
+    // The document as the bytes of a file in the system code page, characters
+    // it lacks written as character references: the declaration
+    // <?xml version="1.0" encoding="windows-1251"?>, then the root element as
+    // IXMLNode::XML() writes it and the comments and processing instructions
+    // before and after it, in their order, each on a line of its own (CRLF,
+    // none after the last). The DTD is not written.
+    QByteArray CodePageFileText() const;
+    // The name of the first entity that an element or an attribute refers
+    // to, or empty. Such an entity is declared in a DTD, which
+    // CodePageFileText() leaves out, so that text does not load again.
+    QString FirstEntityReference() const;
+
     // For node objects: takes a subtree that was unlinked from the tree. It is
     // freed at once unless a node object still stands for one of its nodes;
     // then it lives on, outside the tree, as long as the document does.

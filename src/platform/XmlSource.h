@@ -19,7 +19,8 @@ struct XmlSource {
 //   page, which maps every byte, so bytes that do not match the declaration
 //   still load and come back unchanged when written in that code page;
 // - without an encoding declaration, bytes that are not valid UTF-8 are read
-//   in the system code page (the editor saves files without a declaration);
+//   in the system code page (files the editor saved before it wrote the
+//   declaration have none);
 // - UTF-8 and every other declared encoding are left to the parser.
 XmlSource PrepareXmlSource(const QByteArray &fileBytes);
 

@@ -36,5 +36,9 @@ template <class Node> QByteArray QualifiedName(const Node *node)
 
 // A node and its content as XML text, UTF-8.
 QByteArray Serialize(const xmlNode *node);
+// A document as XML text, UTF-8: the declaration given, then the root element
+// and the comments and processing instructions before and after it, in their
+// order, each on a line of its own. No DTD, no line end after the last.
+QByteArray SerializeDocument(const xmlDoc *document, const QByteArray &declaration);
 
 } // namespace XmlTree

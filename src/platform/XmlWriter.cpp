@@ -3,7 +3,9 @@
 // starts a line of its own, indented by one tab per level, and so does the
 // closing tag after them; text, CDATA and entity references are written where
 // they stand, exactly, and nothing is added right after or before them, so
-// every text reads back unchanged. Line breaks are CRLF.
+// every text reads back unchanged. Line breaks are CRLF. A whole document is
+// its declaration and the root element with the comments and processing
+// instructions beside it, each on a line of its own; its DTD is not written.
 
 #include "XmlTree.h"
 
@@ -13,6 +15,19 @@ namespace {
 class Writer {
 public:
     QByteArray Take() { return std::move(m_out); }
+
+    // The nodes that stand beside the root element, and the root element,
+    // each on a line of its own after the declaration.
+    void Document(const xmlDoc *document, const QByteArray &declaration)
+    {
+        m_out += declaration;
+        for (const xmlNode *node = document->children; node; node = node->next) {
+            if (node->type != XML_ELEMENT_NODE && node->type != XML_COMMENT_NODE && node->type != XML_PI_NODE)
+                continue;
+            LineBreak(0);
+            Node(node, 0);
+        }
+    }
 
     void Node(const xmlNode *node, int level)
     {
@@ -127,78 +142,80 @@ private:
     // carriage return as a character reference so that it reads back.
     void Text(const xmlChar *text)
     {
-        for (const xmlChar *c = text; c && *c; ++c) {
-            switch (*c) {
+        Escaped(text, [](char c) -> const char * {
+            switch (c) {
             case '&':
-                m_out += "&amp;";
-                break;
+                return "&amp;";
             case '<':
-                m_out += "&lt;";
-                break;
+                return "&lt;";
             case '>':
-                m_out += "&gt;";
-                break;
+                return "&gt;";
             case '\n':
-                m_out += "\r\n";
-                break;
+                return "\r\n";
             case '\r':
-                m_out += "&#13;";
-                break;
+                return "&#13;";
             default:
-                m_out += char(*c);
+                return nullptr;
             }
-        }
+        });
     }
 
     // An attribute value between double quotes; white space other than the
     // blank is written as references, since reading would turn it into blanks.
     void AttributeText(const xmlChar *text)
     {
-        for (const xmlChar *c = text; c && *c; ++c) {
-            switch (*c) {
+        Escaped(text, [](char c) -> const char * {
+            switch (c) {
             case '&':
-                m_out += "&amp;";
-                break;
+                return "&amp;";
             case '<':
-                m_out += "&lt;";
-                break;
+                return "&lt;";
             case '>':
-                m_out += "&gt;";
-                break;
+                return "&gt;";
             case '"':
-                m_out += "&quot;";
-                break;
+                return "&quot;";
             case '\t':
-                m_out += "&#9;";
-                break;
+                return "&#9;";
             case '\n':
-                m_out += "&#10;";
-                break;
+                return "&#10;";
             case '\r':
-                m_out += "&#13;";
-                break;
+                return "&#13;";
             default:
-                m_out += char(*c);
+                return nullptr;
             }
-        }
+        });
     }
 
     // Content that cannot hold references (comments, CDATA, processing
     // instructions): every line break written as CRLF.
-    void Raw(const QByteArray &text)
+    void Raw(const xmlChar *text)
     {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char c = text.at(i);
-            if (c == '\r' || c == '\n') {
-                if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
-                    ++i;
-                m_out += "\r\n";
-            } else {
-                m_out += c;
-            }
-        }
+        Escaped(
+            text, [](char c) -> const char * { return c == '\r' || c == '\n' ? "\r\n" : nullptr; }, true);
     }
-    void Raw(const xmlChar *text) { Raw(QByteArray(reinterpret_cast<const char *>(text))); }
+    void Raw(const QByteArray &text) { Raw(Utf8(text)); }
+
+    // Copies text, writing what replacement gives for a character in its
+    // place; the runs between such characters are copied whole. With
+    // joinCrLf, a CR right before an LF is replaced together with it.
+    template <class Replacement> void Escaped(const xmlChar *text, Replacement replacement, bool joinCrLf = false)
+    {
+        if (!text)
+            return;
+        const char *run = reinterpret_cast<const char *>(text);
+        const char *c = run;
+        for (; *c; ++c) {
+            const char *written = replacement(*c);
+            if (!written)
+                continue;
+            m_out.append(run, c - run);
+            m_out += written;
+            if (joinCrLf && c[0] == '\r' && c[1] == '\n')
+                ++c;
+            run = c + 1;
+        }
+        m_out.append(run, c - run);
+    }
 
     QByteArray m_out;
 };
@@ -209,6 +226,13 @@ QByteArray Serialize(const xmlNode *node)
 {
     Writer writer;
     writer.Node(node, 0);
+    return writer.Take();
+}
+
+QByteArray SerializeDocument(const xmlDoc *document, const QByteArray &declaration)
+{
+    Writer writer;
+    writer.Document(document, declaration);
     return writer.Take();
 }
 

@@ -7,9 +7,7 @@
 #include "platform/IniFile.h"
 #include "ui_LevelChooser.h"
 
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 TFormOpenLevel *FormOpenLevel = nullptr;
@@ -78,16 +76,9 @@ void TFormOpenLevel::Button3Click()
     if (position < 0)
         return;
     hide();
-    CurrentFile = GameDataFolder + QStringLiteral("\\config\\gameplay\\") + ui->CBLevelFile->itemText(position) +
-                  QStringLiteral(".xml");
-    Form1->LabelCurLevel->setText(position < ui->CBLevelName->count() ? ui->CBLevelName->itemText(position)
-                                                                      : QString());
-    // The character shown belongs to the document that the opening drops.
-    if (auto *save = Form1->findChild<QPushButton *>(QStringLiteral("BtnSavePers")))
-        save->setEnabled(false);
-    if (auto *fields = Form1->findChild<QGroupBox *>(QStringLiteral("GBQuimo")))
-        fields->setVisible(false);
-    Form1->InitXML();
+    Form1->OpenCharacterFile(GameDataFolder + QStringLiteral("\\config\\gameplay\\") +
+                                 ui->CBLevelFile->itemText(position) + QStringLiteral(".xml"),
+                             position < ui->CBLevelName->count() ? ui->CBLevelName->itemText(position) : QString());
 }
 
 void TFormOpenLevel::Button1Click()

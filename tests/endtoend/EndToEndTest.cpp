@@ -331,7 +331,8 @@ TEST_F(EndToEndTest, FirstSessionOnTheSampleDataSurvivesARestart)
     // On disk: the level file in the code page, with every change.
     const QByteArray savedLevelFile = LevelFileBytes();
     const QString saved = CodePage::ToUnicode(savedLevelFile);
-    EXPECT_TRUE(savedLevelFile.startsWith("<xml>")) << savedLevelFile.left(120).toStdString();
+    EXPECT_TRUE(savedLevelFile.startsWith("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<xml>"))
+        << savedLevelFile.left(120).toStdString();
     EXPECT_TRUE(savedLevelFile.contains(CodePage::FromUnicode(u"Кордон: сталкеры деревни новичков"_s)))
         << "the comments stay, in the code page";
     for (const QString &element :

@@ -3,9 +3,12 @@
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,15 +32,18 @@ TEST_F(CreationTest, FirstStartWithoutSettingsUsesTheDefaults)
 {
     StartWindow();
 
-    // No game data folder: the NPC profile is missing, which is the one error.
+    // No game data folder: the NPC profile and the string table are missing,
+    // each shown in its own error box.
     const QList<ScriptedDialogs::Shown> messages = dialogs->Messages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].Caption, u"Quillmoor");
-    EXPECT_EQ(messages[0].Icon, TMessageIcon::Error);
-    EXPECT_TRUE(messages[0].Text.contains(u"File not found")) << messages[0].Text.toStdString();
+    ASSERT_EQ(messages.size(), 2);
+    for (const ScriptedDialogs::Shown &message : messages) {
+        EXPECT_EQ(message.Caption, u"Quillmoor");
+        EXPECT_EQ(message.Icon, TMessageIcon::Error);
+        EXPECT_EQ(message.Text, u"File not found.");
+    }
     EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 0);
     EXPECT_EQ(BioNames.BioNamesCount(), 0);
-    EXPECT_TRUE(BioNames.BioNamesPath().isEmpty());
+    EXPECT_EQ(BioNames.BioNamesPath(), u"\\config\\text\\rus\\stable_bio_name.xml");
     EXPECT_FALSE(BioNames.BioNamesChanged());
     ASSERT_NE(SettingsIni, nullptr);
     EXPECT_EQ(SettingsIni->FileName(), SettingsIniPath);
@@ -107,6 +113,95 @@ TEST_F(CreationTest, StartWithGameDataReadsTheClassesAndTheStringTable)
     EXPECT_FALSE(BioNames.BioNamesChanged());
     ASSERT_NE(NpcProfileRoot, nullptr);
 }
+
+// The game's own profile is UTF-8 and holds separator comments with double
+// dashes; they are repaired for reading only.
+TEST_F(CreationTest, ProfileWithSeparatorCommentsLoadsWithoutBeingWritten)
+{
+    const QString gameData = WriteGameData();
+    const QByteArray profile =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<xml>\n"
+        "<!--------------------------- Актёр --------------------------->\n"
+        "\t<character id=\"actor\"><class>actor</class></character>\n"
+        "\t<!------------ Кордон ------------>\n"
+        "\t<character id=\"esc_wolf\">\n"
+        "\t\t<class>esc_stalker</class>\n"
+        "\t\t<specific_character>esc_wolf</specific_character>\n"
+        "\t</character>\n"
+        "\t<character id=\"esc_trader\"><class>trader</class></character> <!---- торговец ---->\n"
+        "</xml>\n";
+    const QString profileFile = folder.Write(QStringLiteral("gamedata/config/gameplay/npc_profile.xml"), profile);
+    StartWindow();
+
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBClass"))),
+              (QStringList{QStringLiteral("esc_stalker"), QStringLiteral("trader")}));
+    EXPECT_EQ(BioNames.BioNamesCount(), 3);
+    EXPECT_EQ(folder.Read(QStringLiteral("gamedata/config/gameplay/npc_profile.xml")), profile);
+    EXPECT_EQ(QDir(QFileInfo(profileFile).path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("npc_profile.xml")});
+}
+
+struct FailingProfile {
+    const char *Name;
+    QByteArray Bytes; // empty: no profile file
+    QStringList Classes;
+    const char16_t *Message;
+};
+
+void PrintTo(const FailingProfile &profile, std::ostream *out)
+{
+    *out << profile.Name;
+}
+
+const FailingProfile failingProfiles[] = {
+    {"Missing", {}, {}, u"File not found."},
+    {"NotRepaired",
+     "<xml>\n<character id=\"a\"><class>a</class></character>\n<!-- a -- b -->\n</xml>\n",
+     {},
+     u"Double hyphen within comment"},
+    {"BrokenAfterRepair",
+     "<xml>\n<!------ a ------>\n<character id=\"a\"><class>a</class></character>\n<character>\n</xml>\n",
+     {},
+     u"Opening and ending tag mismatch"},
+    {"ClassHoldsAnElement",
+     "<xml><character/><character><class>first</class></character>"
+     "<character><class><b/></class></character><character><class>never</class></character></xml>",
+     {QStringLiteral("first")},
+     u"Element does not contain a single text node."},
+};
+
+class FailingProfileTest : public MainWindowTest, public testing::WithParamInterface<FailingProfile> {};
+
+TEST_P(FailingProfileTest, ShowsItsErrorAndTheStringTableIsReadAllTheSame)
+{
+    const QString gameData = WriteGameData();
+    const QString profile = gameData + QStringLiteral("/config/gameplay/npc_profile.xml");
+    if (GetParam().Bytes.isEmpty())
+        QFile::remove(profile);
+    else
+        folder.Write(QStringLiteral("gamedata/config/gameplay/npc_profile.xml"), GetParam().Bytes);
+    StartWindow();
+
+    const QList<ScriptedDialogs::Shown> messages = dialogs->Messages();
+    ASSERT_EQ(messages.size(), 1) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(messages[0].Icon, TMessageIcon::Error);
+    EXPECT_TRUE(messages[0].Text.startsWith(QString::fromUtf16(GetParam().Message))) << messages[0].Text.toStdString();
+    EXPECT_EQ(Items(Find<QComboBox>(QStringLiteral("CBClass"))), GetParam().Classes);
+    EXPECT_EQ(BioNames.BioNamesPath(), gameData + QStringLiteral("\\config\\text\\rus\\stable_bio_name.xml"));
+    ASSERT_EQ(BioNames.BioNamesCount(), 3);
+    EXPECT_EQ(BioNames.BioNames().at(2).Text, QStringLiteral("Волк - опытный сталкер."));
+    EXPECT_FALSE(BioNames.BioNamesChanged());
+    if (!GetParam().Bytes.isEmpty()) {
+        EXPECT_EQ(ReadFileBytes(profile), GetParam().Bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, FailingProfileTest, testing::ValuesIn(failingProfiles),
+                         [](const testing::TestParamInfo<FailingProfile> &info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(CreationTest, MissingStringTableShowsTheErrorAfterTheClassList)
 {

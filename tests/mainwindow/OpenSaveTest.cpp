@@ -151,13 +151,19 @@ TEST_P(FailedOpenTest, KeepsTheOpenDocumentWithItsFile)
     EXPECT_EQ(CurrentFile, good);
     EXPECT_EQ(StatusText(), good);
     EXPECT_EQ(FileTitle(), u"character_desc_escape");
-    EXPECT_FALSE(Find<QGroupBox>(QStringLiteral("GBQuimo"))->isVisible());
-    EXPECT_FALSE(Find<QPushButton>(QStringLiteral("BtnSavePers"))->isEnabled());
+    // The window is as it was: the character shown stays shown and editable.
+    EXPECT_TRUE(Find<QGroupBox>(QStringLiteral("GBQuimo"))->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditCID"))->text(), u"esc_wolf");
+    auto *store = Find<QPushButton>(QStringLiteral("BtnSavePers"));
+    EXPECT_TRUE(store->isEnabled());
 
-    // "Сохранить xml" writes the open document to the file it came from.
-    Action(QStringLiteral("N19"))->trigger();
+    // "Сохранить" stores into the open document, and "Сохранить xml" writes
+    // it to the file it came from.
+    Find<QLineEdit>(QStringLiteral("EditRank"))->setText(QStringLiteral("77"));
+    store->click();
     Action(QStringLiteral("savexml1"))->trigger();
-    EXPECT_TRUE(ReadFileBytes(good).contains("new_char"));
+    EXPECT_EQ(dialogs->Messages().size(), 1) << MessageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(ReadFileBytes(good).contains("<rank>77</rank>"));
     if (QFileInfo(bad).isFile()) {
         EXPECT_EQ(ReadFileBytes(bad), badBytes);
     } else if (!QFileInfo(bad).isDir()) {
@@ -249,8 +255,8 @@ TEST_F(OpenSaveTest, SavedFileReopensWithTheSameCharacters)
     ASSERT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
 
     const QByteArray saved = ReadFileBytes(file);
-    EXPECT_TRUE(saved.startsWith("<xml>\r\n")) << saved.left(40).toStdString();
-    EXPECT_FALSE(saved.contains("<?xml"));
+    EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<xml>\r\n"))
+        << saved.left(80).toStdString();
     EXPECT_TRUE(saved.contains("esc_wolf_&#9762;"));
     EXPECT_TRUE(saved.contains(CodePage::FromUnicode(u"патроны")));
     EXPECT_TRUE(saved.contains("\r\n#include \"gameplay\\character_criticals_4.xml\"\r\n"));
@@ -264,6 +270,50 @@ TEST_F(OpenSaveTest, SavedFileReopensWithTheSameCharacters)
     EXPECT_EQ(Find<QPlainTextEdit>(QStringLiteral("MemoInv"))->toPlainText(), u"[spawn] \\n\nпатроны = 2");
     EXPECT_EQ(Find<QLineEdit>(QStringLiteral("EditModel"))->text(), u"actors\\stalker_neutral\\stalker_neutral_2");
     EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBName"))->currentIndex(), 2);
+}
+
+TEST_F(OpenSaveTest, SaveKeepsTheDeclarationAndTheCommentsBesideTheRoot)
+{
+    const QString file = WriteCharacterFile(QStringLiteral("character_desc_garbage.xml"),
+                                            "<?xml version='1.0' encoding=\"windows-1251\"?>\r\n"
+                                            "<!-- Свалка -->\r\n"
+                                            "<xml>\r\n"
+                                            "#include \"gameplay\\character_criticals_4.xml\"\r\n"
+                                            "\t<specific_character id=\"gar_dolg\"/>\r\n"
+                                            "</xml>\r\n"
+                                            "<!-- конец файла -->\r\n");
+    OpenFile(file);
+    Action(QStringLiteral("savexml1"))->trigger();
+
+    ASSERT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(ReadFileBytes(file),
+              CodePage::FromUnicode(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
+                                                   "<!-- Свалка -->\r\n"
+                                                   "<xml>\r\n"
+                                                   "#include \"gameplay\\character_criticals_4.xml\"\r\n"
+                                                   "\t<specific_character id=\"gar_dolg\"/>\r\n"
+                                                   "</xml>\r\n"
+                                                   "<!-- конец файла -->")));
+}
+
+TEST_F(OpenSaveTest, DocumentUsingEntitiesOfItsDtdIsNotSaved)
+{
+    const QString file =
+        WriteCharacterFile(QStringLiteral("entities.xml"), "<!DOCTYPE xml [<!ENTITY wolf \"Волк\">]>\r\n"
+                                                           "<xml><specific_character id=\"&wolf;\"/></xml>\r\n");
+    const QByteArray before = ReadFileBytes(file);
+    OpenFile(file);
+    ASSERT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    const QString copy = folder.File(QStringLiteral("copy.xml"));
+    dialogs->AnswerSave(copy);
+    Action(QStringLiteral("savexml2"))->trigger();
+    Action(QStringLiteral("savexml1"))->trigger();
+
+    const QString message =
+        QStringLiteral("The document uses entities declared in its DTD (&wolf;), which a save does not keep.");
+    EXPECT_EQ(MessageTexts(), (QStringList{message, message}));
+    EXPECT_EQ(ReadFileBytes(file), before);
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
 TEST_F(OpenSaveTest, SaveAsWritesACopyAndSaveGoesToTheOpenedFile)

@@ -50,6 +50,12 @@ TEST_F(SampleDataTest, EditedCharacterSurvivesARestart)
               (QStringList{QStringLiteral("esc_stalker"), QStringLiteral("trader"), QStringLiteral("esc_bandit"),
                            QStringLiteral("gar_stalker"), QStringLiteral("gar_bandit")}));
     EXPECT_GT(BioNames.BioNamesCount(), 0);
+    // The profile's separator comments are repaired for reading only.
+    const QString profile = QStringLiteral("gamedata/config/gameplay/npc_profile.xml");
+    EXPECT_TRUE(folder.Read(profile).contains("<!-------")) << "the sample profile holds separator comments";
+    QFile source(QStringLiteral(QUILLMOOR_SAMPLE_GAMEDATA) + QStringLiteral("/config/gameplay/npc_profile.xml"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(folder.Read(profile), source.readAll());
 
     OpenLevel(QStringLiteral("escape"));
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Будет произведена процедура исправления комментариев!")});

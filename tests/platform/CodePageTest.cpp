@@ -35,3 +35,25 @@ TEST(CodePage, CharactersTheCodePageLacks)
     EXPECT_EQ(CodePage::FromUnicode(text), QByteArray("a&#233;b&#128512;"));
     EXPECT_EQ(CodePage::FromUnicode(text, CodePage::Unmappable::QuestionMark), QByteArray("a?b?"));
 }
+
+// References take more room than the characters they stand for, anywhere in
+// the text and many of them.
+TEST(CodePage, ManyReferencesAmongMappedText)
+{
+    QString text;
+    QByteArray expected;
+    for (int i = 0; i < 500; ++i) {
+        text += QStringLiteral("Ж\u00E9\U0001F600");
+        expected += "\xC6&#233;&#128512;";
+    }
+    text += QStringLiteral("end\u00E9");
+    expected += "end&#233;";
+    EXPECT_EQ(CodePage::FromUnicode(text), expected);
+    EXPECT_EQ(CodePage::FromUnicode(QStringView(text).first(3), CodePage::Unmappable::QuestionMark), "\xC6??");
+}
+
+TEST(CodePage, LoneSurrogatesBecomeTheReplacementCharacter)
+{
+    const char16_t units[] = {u'a', 0xD800, u'b', 0xDC00, 0xD83D};
+    EXPECT_EQ(CodePage::FromUnicode(QStringView(units, 5)), "a&#65533;b&#65533;&#65533;");
+}

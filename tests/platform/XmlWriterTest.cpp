@@ -4,6 +4,7 @@
 #include "platform/XmlDocument.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
 
 namespace {
 
@@ -124,4 +125,77 @@ TEST(XmlWriter, NamespacesAndEntityReferencesAreWrittenBack)
     const IXMLNodePtr root = loadRoot("<!DOCTYPE xml [<!ENTITY who \"stalker\">]>"
                                       "<xml xmlns:g=\"urn:game\"><g:item g:kind=\"a&who;b\">&who;</g:item></xml>");
     EXPECT_EQ(root->XML(), u"<xml xmlns:g=\"urn:game\">\r\n\t<g:item g:kind=\"a&who;b\">&who;</g:item>\r\n</xml>");
+}
+
+// The file keeps what stands beside the root, and any XML reader (here
+// libxml2 without the editor's own decoding) reads it by its declaration.
+TEST(XmlWriter, FileTextCarriesTheDeclarationAndTheCommentsBesideTheRoot)
+{
+    const QByteArray file = CodePage::FromUnicode(
+        QStringLiteral("<?xml version='1.0' encoding=\"windows-1251\"?>\r\n"
+                       "<!-- Кордон: описания персонажей -->\r\n<?editor keep?>\r\n"
+                       "<!DOCTYPE xml [<!ELEMENT xml ANY>]>\r\n"
+                       "<xml>\r\n<!-- - - - - - - - esc_wolf - - - - - - - -->\r\n"
+                       "\t<specific_character id=\"esc_wolf\"><name>Волк</name></specific_character>\r\n"
+                       "</xml>\r\n<!-- конец -->\r\n"));
+    const TXMLDocumentPtr document = TXMLDocument::LoadFromXML(file, doNodeAutoCreate);
+    document->DocumentElement()
+        ->FindChildNode(QStringLiteral("specific_character"))
+        ->FindChildNode(QStringLiteral("name"))
+        ->SetText(QStringLiteral("Волк ☢"));
+
+    const QByteArray written = document->CodePageFileText();
+    EXPECT_EQ(written, CodePage::FromUnicode(
+                           QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
+                                          "<!-- Кордон: описания персонажей -->\r\n<?editor keep?>\r\n"
+                                          "<xml>\r\n\t<!-- - - - - - - - esc_wolf - - - - - - - -->\r\n"
+                                          "\t<specific_character id=\"esc_wolf\">\r\n\t\t<name>Волк &#9762;</name>\r\n"
+                                          "\t</specific_character>\r\n</xml>\r\n<!-- конец -->")));
+
+    xmlDoc *plain = xmlReadMemory(written.constData(), int(written.size()), nullptr, nullptr, XML_PARSE_NONET);
+    ASSERT_NE(plain, nullptr);
+    const xmlNode *first = plain->children;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->type, XML_COMMENT_NODE);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(first->content)), u" Кордон: описания персонажей ");
+    xmlChar *name = xmlNodeGetContent(xmlDocGetRootElement(plain));
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(name)).simplified(), u"Волк ☢");
+    xmlFree(name);
+    xmlFreeDoc(plain);
+}
+
+TEST(XmlWriter, FileTextOfARootAloneIsTheDeclarationAndTheRoot)
+{
+    const TXMLDocumentPtr document = TXMLDocument::LoadFromXML("<xml/>");
+    EXPECT_EQ(document->CodePageFileText(), "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<xml/>");
+}
+
+TEST(XmlWriter, FirstEntityReferenceNamesAnEntityTheFileTextWouldLose)
+{
+    struct Case {
+        const char *What;
+        QByteArray File;
+        const char16_t *Expected;
+    };
+    const Case cases[] = {
+        {"no DTD", "<xml a=\"&amp;\">&lt;&#65;</xml>", u""},
+        {"DTD without references", "<!DOCTYPE xml [<!ENTITY a \"x\">]><xml><b>text</b></xml>", u""},
+        {"text", "<!DOCTYPE xml [<!ENTITY a \"x\"><!ENTITY b \"y\">]><xml><c><d>&a;</d>&b;</c></xml>", u"a"},
+        {"attribute", "<!DOCTYPE xml [<!ENTITY who \"stalker\">]><xml><c n=\"a&who;\"/></xml>", u"who"},
+        {"external DTD", "<!DOCTYPE xml SYSTEM \"game.dtd\"><xml><c>&inner;</c></xml>", u"inner"},
+    };
+    for (const Case &c : cases) {
+        const TXMLDocumentPtr document = TXMLDocument::LoadFromXML(c.File);
+        const QString expected = QString::fromUtf16(c.Expected);
+        EXPECT_EQ(document->FirstEntityReference(), expected) << c.What;
+        const bool loadsAgain = [&] {
+            try {
+                TXMLDocument::LoadFromXML(document->CodePageFileText());
+                return true;
+            } catch (const EDOMParseError &) {
+                return false;
+            }
+        }();
+        EXPECT_EQ(loadsAgain, expected.isEmpty()) << c.What;
+    }
 }

@@ -19,8 +19,9 @@
 #include <gtest/gtest.h>
 
 // A first start: no settings file, so no game data folder. The main window's
-// creation fails at the NPC profile with one error box; every window is
-// created all the same, and the exit writes the settings file.
+// creation finds neither the NPC profile nor the string table, an error box
+// each; every window is created all the same, and the exit writes the
+// settings file.
 TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
 {
     const TempFolder folder;
@@ -39,9 +40,11 @@ TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
         });
         EXPECT_EQ(application.Title(), QStringLiteral("Quillmoor"));
         EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
-        ASSERT_EQ(dialogs->Messages().size(), 1);
-        EXPECT_EQ(dialogs->Messages().first().Caption, QStringLiteral("Quillmoor"));
-        EXPECT_EQ(dialogs->Messages().first().Icon, TMessageIcon::Error);
+        ASSERT_EQ(dialogs->Messages().size(), 2);
+        for (const ScriptedDialogs::Shown &message : dialogs->Messages()) {
+            EXPECT_EQ(message.Caption, QStringLiteral("Quillmoor"));
+            EXPECT_EQ(message.Icon, TMessageIcon::Error);
+        }
         EXPECT_TRUE(GameDataFolder.isEmpty());
 
         const QList<QWidget *> windows = {Form1, AboutBox, SettingsDialog, FormOpenLevel, Form2, OgfForm};
@@ -65,7 +68,7 @@ TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
     RunApplication(application);
     EXPECT_TRUE(looked);
     EXPECT_TRUE(QFile::exists(SettingsIniPath));
-    EXPECT_EQ(dialogs->Messages().size(), 1);
+    EXPECT_EQ(dialogs->Messages().size(), 2) << "no further error";
 }
 
 namespace {

@@ -184,7 +184,7 @@ TEST_F(LevelOpeningTest, FolderWithTrailingSeparatorIsJoinedAsItStands)
     EXPECT_EQ(ListedCharacters(), QStringList{u"esc_wolf"_s});
 }
 
-TEST_F(LevelOpeningTest, MissingFileIsReportedAfterTheFieldsAreHidden)
+TEST_F(LevelOpeningTest, MissingFileIsReportedAndTheWindowStaysAsItWas)
 {
     WriteLevel(u"escape"_s, {u"esc_wolf"_s});
     Start();
@@ -198,10 +198,11 @@ TEST_F(LevelOpeningTest, MissingFileIsReportedAfterTheFieldsAreHidden)
     PressOpen();
     EXPECT_EQ(MessageTexts(), QStringList{u"File not found."_s});
     EXPECT_FALSE(FormOpenLevel->isVisible());
-    EXPECT_EQ(LevelLabel(), u"Свалка"_s);
-    EXPECT_FALSE(SaveButton().isEnabled());
-    EXPECT_FALSE(FieldsShown());
+    EXPECT_EQ(LevelLabel(), u"Кордон"_s);
+    EXPECT_TRUE(SaveButton().isEnabled());
+    EXPECT_TRUE(FieldsShown());
     EXPECT_EQ(ListedCharacters(), QStringList{u"esc_wolf"_s}) << "the document open before stays";
+    EXPECT_EQ(CurrentFile, GameData() + u"\\config\\gameplay\\character_desc_escape.xml"_s);
 }
 
 TEST_F(LevelOpeningTest, BrowseHandsOverToTheMainWindowsFileDialog)
