@@ -3,7 +3,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
-#include <limits>
 
 namespace {
 
@@ -45,15 +44,6 @@ qint64 blockBytes(quint32 code)
 qint64 levelSize(qint64 size, int level)
 {
     return std::max<qint64>(1, size >> level);
-}
-
-constexpr qint64 Huge = std::numeric_limits<qint64>::max();
-
-// a * b, or Huge when that does not fit.
-qint64 times(qint64 a, qint64 b)
-{
-    qint64 product = 0;
-    return __builtin_mul_overflow(a, b, &product) ? Huge : product;
 }
 
 } // namespace
@@ -98,13 +88,14 @@ TDdsCheck CheckDdsHeader(QByteArrayView file, int maxTextureSize)
         return TDdsCheck::BadMipMapCount;
     const int levels = int(std::max<quint32>(1, mipMapCount));
 
-    // The data the image library reads for one level: the level's blocks or
-    // pixels, or, where the header gives a pitch and no linear size, rows of
-    // the header's bit count.
-    const bool byRows = (flags & PitchFlag) && !(flags & LinearSizeFlag);
+    // Where the header gives a pitch and no linear size, the image library
+    // reads every level as rows of the header's bit count, and for a
+    // compressed format decodes the level's blocks from those rows, which do
+    // not hold them.
+    if (block && (flags & PitchFlag) && !(flags & LinearSizeFlag))
+        return TDdsCheck::BadHeader;
     const auto levelBytes = [&](qint64 w, qint64 h, qint64 d) {
-        const qint64 bytes = times(block ? ((w + 3) / 4) * ((h + 3) / 4) * block : w * h * bytesPerPixel, d);
-        return byRows ? std::max(bytes, times(times(w, bitCount) / 8, times(h, d))) : bytes;
+        return (block ? ((w + 3) / 4) * ((h + 3) / 4) * block : w * h * bytesPerPixel) * d;
     };
     const qint64 firstLevelBytes = levelBytes(width, height, depth);
 

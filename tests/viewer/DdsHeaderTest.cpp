@@ -85,10 +85,10 @@ TEST(DdsHeader, BadHeadersAreRefused)
         {"DXT5 blocks are 16 bytes", dxt5, TDdsCheck::Truncated},
         {"claimed mips missing", patched(dxt1, DdsOffset::MipMapCount, 2), TDdsCheck::Truncated},
         {"linear size above the data", patched(dxt1, DdsOffset::PitchOrLinearSize, 1u << 20), TDdsCheck::Truncated},
-        {"rows of the bit count above the data",
+        {"compressed data by a pitch of a huge bit count",
          patched(patched(patched(dxt1, DdsOffset::Flags, 0x1007 | 0x8), DdsOffset::PitchOrLinearSize, 128),
                  DdsOffset::BitCount, 0x10000000),
-         TDdsCheck::Truncated},
+         TDdsCheck::BadHeader},
         {"twice as large", patched(patched(dxt1, DdsOffset::Width, 128), DdsOffset::Height, 128), TDdsCheck::Truncated},
     };
     for (const auto &c : cases)
@@ -124,8 +124,10 @@ TEST(DdsHeader, OnlyFlatImagesInStraightFormatsPass)
         {"volume flag alone", patched(dxt1, DdsOffset::Caps2, 0x200000), TDdsCheck::NotFlat},
         {"depth 2 with its flag", patched(patched(twice, DdsOffset::Flags, 0x881007), DdsOffset::Depth, 2),
          TDdsCheck::NotFlat},
-        {"pitch of a compressed file",
-         patched(patched(dxt1, DdsOffset::Flags, 0x1007 | 0x8), DdsOffset::PitchOrLinearSize, 64), TDdsCheck::Sound},
+        {"compressed data by a pitch",
+         patched(patched(dxt1, DdsOffset::Flags, 0x1007 | 0x8), DdsOffset::PitchOrLinearSize, 64),
+         TDdsCheck::BadHeader},
+        {"compressed data by pitch and linear size", patched(dxt1, DdsOffset::Flags, 0x81007 | 0x8), TDdsCheck::Sound},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CheckDdsHeader(c.file, 2048), c.expected) << c.name;
@@ -156,6 +158,7 @@ TEST(DdsHeader, HostileFilesNeverReachTheDecoder)
         {"small DXT2 cube volume", read("dxt2_small_cube_volume.dds"), TDdsCheck::NotFlat},
         {"DXT4 cube map", read("dxt4_cube.dds"), TDdsCheck::NotFlat},
         {"DXT3 of 2 GB linear size", read("dxt3_linear_size_2g.dds"), TDdsCheck::NotFlat},
+        {"DXT1 by pitch", read("dxt1_by_pitch.dds"), TDdsCheck::BadHeader},
         // The same headers as flat images still fail on their other faults.
         {"flat DXT2", withoutCaps2("dxt2_cube_volume.dds"), TDdsCheck::UnknownFormat},
         {"flat DXT4", withoutCaps2("dxt4_cube.dds"), TDdsCheck::UnknownFormat},
