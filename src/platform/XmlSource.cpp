@@ -30,6 +30,26 @@ Encoding declaredEncoding(const QByteArray &bytes)
     return Encoding::Other;
 }
 
+// Text taken from the source: UTF-8 where it is, otherwise in the system code page.
+QString sourceText(const XmlSource &source, QByteArrayView bytes)
+{
+    if (source.decodedToUtf8 || bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return CodePage::ToUnicode(bytes);
+}
+
+bool isNameStart(char c)
+{
+    const auto byte = quint8(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_' || byte == ':' || byte >= 0x80;
+}
+
+bool endsName(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>' || c == '=' || c == '"' ||
+           c == '\'' || c == '<';
+}
+
 QByteArray utf16ToUtf8(QByteArrayView bytes, QStringConverter::Encoding encoding)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
@@ -79,8 +99,55 @@ QString XmlSourceLine(const XmlSource &source, int line)
         end = source.bytes.size();
     if (end > start && source.bytes.at(end - 1) == '\r')
         --end;
-    const QByteArrayView bytes = QByteArrayView(source.bytes).sliced(start, end - start);
-    if (source.decodedToUtf8 || bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
-    return CodePage::ToUnicode(bytes);
+    return sourceText(source, QByteArrayView(source.bytes).sliced(start, end - start));
+}
+
+std::optional<XmlStartTag> FindCrowdedStartTag(const XmlSource &source, int maxAttributes)
+{
+    const char *const begin = source.bytes.constData();
+    const char *const end = begin + source.bytes.size();
+    const auto next = [end](const char *p) {
+        while (p != end && *p == 0)
+            ++p;
+        return p;
+    };
+    int line = 1;
+    const char *p = begin;
+    while (p != end) {
+        if (*p == '\n')
+            ++line;
+        if (*p != '<') {
+            ++p;
+            continue;
+        }
+        p = next(p + 1);
+        if (p == end || !isNameStart(*p))
+            continue;
+        const int tagLine = line;
+        QByteArray name;
+        for (; p != end && !endsName(*p); p = next(p + 1)) {
+            if (name.size() < 160)
+                name += *p;
+        }
+        // The attributes up to the end of the tag, or up to a "<", which no
+        // attribute value holds: the tag is broken there.
+        int attributes = 0;
+        char quote = 0;
+        for (; p != end && *p != '<'; ++p) {
+            if (*p == '\n')
+                ++line;
+            if (quote) {
+                if (*p == quote)
+                    quote = 0;
+            } else if (*p == '"' || *p == '\'') {
+                quote = *p;
+                if (++attributes > maxAttributes)
+                    return XmlStartTag{sourceText(source, name).left(40), tagLine};
+            } else if (*p == '>') {
+                ++p;
+                break;
+            }
+        }
+    }
+    return std::nullopt;
 }
