@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -114,21 +116,18 @@ std::optional<XmlStartTag> FindCrowdedStartTag(const XmlSource &source, int maxA
     int line = 1;
     const char *p = begin;
     while (p != end) {
-        if (*p == '\n')
-            ++line;
-        if (*p != '<') {
-            ++p;
-            continue;
-        }
-        p = next(p + 1);
+        const char *const open = static_cast<const char *>(std::memchr(p, '<', std::size_t(end - p)));
+        line += int(std::count(p, open ? open : end, '\n'));
+        if (!open)
+            break;
+        p = next(open + 1);
         if (p == end || !isNameStart(*p))
             continue;
         const int tagLine = line;
-        QByteArray name;
-        for (; p != end && !endsName(*p); p = next(p + 1)) {
-            if (name.size() < 160)
-                name += *p;
-        }
+        const char *const name = p;
+        while (p != end && !endsName(*p))
+            p = next(p + 1);
+        const char *const nameEnd = p;
         // The attributes up to the end of the tag, or up to a "<", which no
         // attribute value holds: the tag is broken there.
         int attributes = 0;
@@ -141,8 +140,11 @@ std::optional<XmlStartTag> FindCrowdedStartTag(const XmlSource &source, int maxA
                     quote = 0;
             } else if (*p == '"' || *p == '\'') {
                 quote = *p;
-                if (++attributes > maxAttributes)
-                    return XmlStartTag{sourceText(source, name).left(40), tagLine};
+                if (++attributes > maxAttributes) {
+                    QByteArray bytes = QByteArray(name, nameEnd - name).left(160);
+                    bytes.removeIf([](char c) { return c == 0; });
+                    return XmlStartTag{sourceText(source, bytes).left(40), tagLine};
+                }
             } else if (*p == '>') {
                 ++p;
                 break;
