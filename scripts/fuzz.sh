@@ -21,7 +21,7 @@ seeds_of() {
         fuzz_bionames) find "$sample/config/text" -name '*.xml' ;;
         fuzz_xml | fuzz_repair) find "$sample/config" -name '*.xml' ;;
         fuzz_ogf) find "$sample/meshes" -name '*.ogf' ;;
-        fuzz_dds) find "$sample/textures" -name '*.dds' ;;
+        fuzz_dds) find "$sample/textures" tests/viewer/fixtures/hostile -name '*.dds' ;;
     esac
 }
 
@@ -29,7 +29,7 @@ seeds_of() {
 ci_runs_of() {
     case "$1" in
         fuzz_bionames) echo 200000 ;;
-        fuzz_dds) echo 15000 ;;
+        fuzz_dds) echo 60000 ;;
         fuzz_ini) echo 25000 ;;
         fuzz_ogf) echo 60000 ;;
         fuzz_xml) echo 45000 ;;

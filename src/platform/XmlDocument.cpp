@@ -16,8 +16,8 @@ using namespace XmlTree;
 namespace {
 
 // Set up while the parser runs: records the first error it reports (a later
-// fatal error replaces an earlier one that was not) and refuses every load
-// from outside the file.
+// fatal error replaces an earlier one that was not), stops the parser at the
+// first fatal error and refuses every load from outside the file.
 class ParseGuard {
 public:
     ParseGuard()
@@ -35,6 +35,7 @@ public:
     ParseGuard(const ParseGuard &) = delete;
     ParseGuard &operator=(const ParseGuard &) = delete;
 
+    void Watch(xmlParserCtxtPtr parser) { m_parser = parser; }
     bool Any() const { return m_level != XML_ERR_NONE; }
     const QString &Reason() const { return m_reason; }
     int Line() const { return m_line; }
@@ -43,11 +44,25 @@ private:
     static void record(void *context, xmlErrorPtr error)
     {
         auto *self = static_cast<ParseGuard *>(context);
+        if (error->level == XML_ERR_FATAL && self->m_parser)
+            stop(self->m_parser);
         if (error->level <= std::max(self->m_level, XML_ERR_WARNING))
             return;
         self->m_level = error->level;
         self->m_reason = QString::fromUtf8(error->message).trimmed();
         self->m_line = error->line;
+    }
+
+    // The file cannot load any more and the error box shows only the first
+    // error, so the parser is told it is done: it leaves the markup under way
+    // and, in most places, the document. Going on would cost time for
+    // nothing, and for a comment full of "--" the square of its length (each
+    // error copies the comment read so far). xmlStopParser would also free the
+    // input, which the step under way may still read.
+    static void stop(xmlParserCtxtPtr parser)
+    {
+        parser->disableSAX = 1;
+        parser->instate = XML_PARSER_EOF;
     }
 
     // Nothing outside the file is ever read.
@@ -56,6 +71,7 @@ private:
     xmlStructuredErrorFunc m_previousHandler;
     void *m_previousContext;
     xmlExternalEntityLoader m_previousLoader;
+    xmlParserCtxtPtr m_parser = nullptr;
     xmlErrorLevel m_level = XML_ERR_NONE;
     QString m_reason;
     int m_line = 0;
@@ -195,6 +211,13 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
 {
     xmlInitParser();
     const XmlSource source = PrepareXmlSource(bytes);
+    // The parser's check for repeated attributes takes the square of their
+    // number: an element with very many is refused before it starts.
+    if (const std::optional<XmlStartTag> tag = FindCrowdedStartTag(source, MaxAttributes)) {
+        throw EDOMParseError(QStringLiteral("The element '%1' has more than %2 attributes")
+                                 .arg(tag->name, QString::number(MaxAttributes)),
+                             tag->line, XmlSourceLine(source, tag->line));
+    }
     int parseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     if (source.decodedToUtf8)
         parseOptions |= XML_PARSE_IGNORE_ENC;
@@ -202,6 +225,7 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
     xmlDoc *document = nullptr;
     ParseGuard guard;
     if (xmlParserCtxtPtr context = xmlNewParserCtxt()) {
+        guard.Watch(context);
         dropBlankTextWhileParsing(*context->sax);
         document = xmlCtxtReadMemory(context, source.bytes.constData(), int(source.bytes.size()), nullptr,
                                      source.decodedToUtf8 ? "UTF-8" : nullptr, parseOptions);

@@ -5,7 +5,7 @@
 // Parsing never loads anything from outside the file: no external entity, no
 // external DTD, no network. Entity references stay references. Text nodes that
 // hold only white space are dropped; comments, CDATA sections and processing
-// instructions are kept.
+// instructions are kept. The parse stops at the first fatal error.
 
 #include "Errors.h"
 #include "XmlNode.h"
@@ -47,7 +47,11 @@ using TXMLDocumentPtr = std::shared_ptr<TXMLDocument>;
 
 class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
 public:
-    // Parse a file, or bytes in memory. Raise EDOMParseError.
+    // The most attributes an element may have; the game's have a handful.
+    static constexpr int MaxAttributes = 256;
+
+    // Parse a file, or bytes in memory. Raise EDOMParseError, also for an
+    // element with more than MaxAttributes attributes.
     static TXMLDocumentPtr LoadFromFile(const QString &fileName, TXMLDocOptions options = {});
     static TXMLDocumentPtr LoadFromXML(const QByteArray &bytes, TXMLDocOptions options = {});
 

@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -28,6 +30,26 @@ Encoding declaredEncoding(const QByteArray &bytes)
     if (name == u"utf-8" || name == u"utf8")
         return Encoding::Utf8;
     return Encoding::Other;
+}
+
+// Text taken from the source: UTF-8 where it is, otherwise in the system code page.
+QString sourceText(const XmlSource &source, QByteArrayView bytes)
+{
+    if (source.decodedToUtf8 || bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return CodePage::ToUnicode(bytes);
+}
+
+bool isNameStart(char c)
+{
+    const auto byte = quint8(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_' || byte == ':' || byte >= 0x80;
+}
+
+bool endsName(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>' || c == '=' || c == '"' ||
+           c == '\'' || c == '<';
 }
 
 QByteArray utf16ToUtf8(QByteArrayView bytes, QStringConverter::Encoding encoding)
@@ -79,8 +101,55 @@ QString XmlSourceLine(const XmlSource &source, int line)
         end = source.bytes.size();
     if (end > start && source.bytes.at(end - 1) == '\r')
         --end;
-    const QByteArrayView bytes = QByteArrayView(source.bytes).sliced(start, end - start);
-    if (source.decodedToUtf8 || bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
-    return CodePage::ToUnicode(bytes);
+    return sourceText(source, QByteArrayView(source.bytes).sliced(start, end - start));
+}
+
+std::optional<XmlStartTag> FindCrowdedStartTag(const XmlSource &source, int maxAttributes)
+{
+    const char *const begin = source.bytes.constData();
+    const char *const end = begin + source.bytes.size();
+    const auto next = [end](const char *p) {
+        while (p != end && *p == 0)
+            ++p;
+        return p;
+    };
+    int line = 1;
+    const char *p = begin;
+    while (p != end) {
+        const char *const open = static_cast<const char *>(std::memchr(p, '<', std::size_t(end - p)));
+        line += int(std::count(p, open ? open : end, '\n'));
+        if (!open)
+            break;
+        p = next(open + 1);
+        if (p == end || !isNameStart(*p))
+            continue;
+        const int tagLine = line;
+        const char *const name = p;
+        while (p != end && !endsName(*p))
+            p = next(p + 1);
+        const char *const nameEnd = p;
+        // The attributes up to the end of the tag, or up to a "<", which no
+        // attribute value holds: the tag is broken there.
+        int attributes = 0;
+        char quote = 0;
+        for (; p != end && *p != '<'; ++p) {
+            if (*p == '\n')
+                ++line;
+            if (quote) {
+                if (*p == quote)
+                    quote = 0;
+            } else if (*p == '"' || *p == '\'') {
+                quote = *p;
+                if (++attributes > maxAttributes) {
+                    QByteArray bytes = QByteArray(name, nameEnd - name).left(160);
+                    bytes.removeIf([](char c) { return c == 0; });
+                    return XmlStartTag{sourceText(source, bytes).left(40), tagLine};
+                }
+            } else if (*p == '>') {
+                ++p;
+                break;
+            }
+        }
+    }
+    return std::nullopt;
 }

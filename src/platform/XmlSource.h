@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 struct XmlSource {
     // What the parser reads.
@@ -27,3 +28,16 @@ XmlSource PrepareXmlSource(const QByteArray &fileBytes);
 // The text of line number line (from 1) of the source, without its line end;
 // empty when there is no such line.
 QString XmlSourceLine(const XmlSource &source, int line);
+
+// A start tag as the quick scan below sees it.
+struct XmlStartTag {
+    QString name; // at most its first 40 characters
+    int line = 0; // from 1
+};
+
+// The first start tag of the source with more than maxAttributes attributes,
+// found in one pass over the bytes, without parsing: each quoted value within
+// a start tag counts as one attribute. NUL bytes are passed over, so markup in
+// UTF-16 or UTF-32 is seen too. Text in comments or CDATA sections that looks
+// like a start tag counts as well.
+std::optional<XmlStartTag> FindCrowdedStartTag(const XmlSource &source, int maxAttributes);

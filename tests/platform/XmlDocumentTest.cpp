@@ -2,11 +2,13 @@
 // encodings of the game's files.
 
 #include "platform/XmlDocument.h"
+#include "fixtures/QtPrinters.h"
 #include "fixtures/TempFolder.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <libxml/xmlerror.h>
 
 namespace {
 
@@ -78,8 +80,7 @@ TEST(XmlDocument, BlankTextIsDroppedWhereverItStandsAndOtherTextKeptWhole)
          QStringLiteral("<x>\r\n\t<a>\r\n\t\t<b>\r\n\t\t\t<c/>\r\n\t\t</b>\r\n\t</a>\r\n</x>")},
     };
     for (const Case &c : cases) {
-        const TXMLDocumentPtr document =
-            load("<!DOCTYPE x [<!ENTITY e \"<y> <z/> </y>\">]>\n<x>" + c.Content + "</x>");
+        const TXMLDocumentPtr document = load("<!DOCTYPE x [<!ENTITY e \"<y> <z/> </y>\">]>\n<x>" + c.Content + "</x>");
         EXPECT_EQ(document->DocumentElement()->XML(), c.Expected) << c.What;
     }
 }
@@ -143,6 +144,97 @@ TEST(XmlDocument, ParseErrorNamesReasonLineAndSourceText)
             EXPECT_EQ(error.Message(),
                       error.Reason() + QStringLiteral("\nLine: ") + QString::number(c.line) + u'\n' + c.srcText)
                 << c.name;
+        }
+    }
+}
+
+// After the first fatal error the parser reads no further: none of the later
+// faults is raised (the error libxml2 raised last shows it), and a comment full
+// of "--" raises one error, not one for each.
+TEST(XmlDocument, ParseStopsAtTheFirstError)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"tag mismatch", "<xml>\n<a></b>\n<c></d>\n<e></f>\n</xml>"},
+        {"attribute twice", "<xml>\n<a b='1' b='2'/>\n<c></d>\n<e></f>\n</xml>"},
+        {"']]>' in text", "<xml>\na]]>b\n<c></d>\n<e></f>\n</xml>"},
+        {"after an error that is not fatal", "<xml>\n<p:a></a>\n<c></d>\n<e></f>\n</xml>"},
+    };
+    for (const auto &c : cases) {
+        xmlResetLastError();
+        EXPECT_THROW(load(c.bytes), EDOMParseError) << c.name;
+        const xmlError *last = xmlGetLastError();
+        ASSERT_NE(last, nullptr) << c.name;
+        EXPECT_FALSE(last->code == XML_ERR_TAG_NAME_MISMATCH && last->line > 2)
+            << c.name << ": went on to line " << last->line << ": " << last->message;
+    }
+
+    xmlResetLastError();
+    try {
+        load("<xml>\n<!-- a-- b-- c-- d -->\n</xml>");
+        ADD_FAILURE() << "loaded";
+    } catch (const EDOMParseError &error) {
+        EXPECT_EQ(error.Reason(), u"Double hyphen within comment: <!-- a");
+    }
+    const xmlError *last = xmlGetLastError();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(QString::fromUtf8(last->message).trimmed(), u"Double hyphen within comment: <!-- a");
+
+    // An error that is not fatal does not stop the parse.
+    EXPECT_EQ(load("<xml>\n<p:a/>\n<b>2</b>\n</xml>")->DocumentElement()->ChildNodes().size(), 2);
+}
+
+// The parser's check for repeated attributes takes the square of their number.
+TEST(XmlDocument, ElementWithTooManyAttributesIsRefusedBeforeParsing)
+{
+    const auto attributes = [](int count, const char *value = "1") {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += " a" + QByteArray::number(i) + "=\"" + value + '"';
+        return text;
+    };
+    const int limit = TXMLDocument::MaxAttributes;
+    const QByteArray head = "<?xml version='1.0' encoding=\"windows-1251\"?>\r\n<xml>\r\n<!-- esc_wolf -->\r\n";
+
+    const IXMLNodePtr full =
+        load(head + "<specific_character" + attributes(limit) + "/>\r\n</xml>")->DocumentElement()->ChildNodes().at(1);
+    EXPECT_EQ(full->Attribute(QStringLiteral("a%1").arg(limit - 1)), u"1");
+    // Quotes, ">" and "=" inside values, and quotes in text, are not attributes.
+    EXPECT_NO_THROW(
+        load(head + "<a" + attributes(limit, "x='>'=") + ">\"'\"'" + QByteArray(2 * limit, '"') + "</a>\r\n</xml>"));
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString element;
+        int line;
+    };
+    const QByteArray crowded = "<specific_character" + attributes(limit + 1) + ">";
+    QByteArray utf16;
+    for (const char c : QByteArray("<xml>\n<e" + attributes(limit + 1) + "/></xml>"))
+        utf16 += QByteArray(1, c) + '\0';
+    const Case cases[] = {
+        {"one attribute too many", head + crowded + "</specific_character>\r\n</xml>",
+         QStringLiteral("specific_character"), 4},
+        {"values over several lines", head + "<name\r\n" + attributes(limit + 1).replace(' ', "\r\n") + "/>\r\n</xml>",
+         QStringLiteral("name"), 4},
+        {"namespace declarations", head + "<b" + attributes(limit).replace(" a", " xmlns:a") + " c=''/></xml>",
+         QStringLiteral("b"), 4},
+        {"Cyrillic name", head + cp1251(QStringLiteral("<имя")) + attributes(limit + 1) + "/></xml>",
+         QStringLiteral("имя"), 4},
+        {"UTF-16 without byte-order mark", utf16, QStringLiteral("e"), 2},
+    };
+    for (const Case &c : cases) {
+        try {
+            load(c.bytes);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const EDOMParseError &error) {
+            EXPECT_EQ(error.Reason(),
+                      QStringLiteral("The element '%1' has more than %2 attributes").arg(c.element).arg(limit))
+                << c.name;
+            EXPECT_EQ(error.Line(), c.line) << c.name;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "fixtures/TempFolder.h"
 
 #include <GL/gl.h>
+#include <QDir>
 #include <vector>
 
 using namespace ModelBytes;
@@ -118,18 +119,27 @@ TEST_F(DdsTextureTest, UnusableFilesGiveAnErrorAndNoTexture)
         {"data cut", dxt1.left(dxt1.size() - 8)},
     };
     const QString good = folder.Write(QStringLiteral("textures/good.dds"), dxt1);
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+    const auto refused = [&good](const QString &path) {
         quint32 texture = 12345;
-        EXPECT_NE(LoadDDSTexture(Write(c.bytes), texture), 0);
+        EXPECT_NE(LoadDDSTexture(path, texture), 0);
         EXPECT_EQ(texture, 12345u);
         // The next sound file still loads.
         EXPECT_EQ(LoadDDSTexture(good, texture), 0);
         EXPECT_TRUE(glIsTexture(texture));
         glDeleteTextures(1, &texture);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        refused(Write(c.bytes));
     }
-    quint32 texture = 12345;
-    EXPECT_NE(LoadDDSTexture(folder.File(QStringLiteral("textures/none.dds")), texture), 0);
-    EXPECT_EQ(texture, 12345u);
+    refused(folder.File(QStringLiteral("textures/none.dds")));
+    // Files that crashed the image library or made it allocate gigabytes.
+    const QDir hostile(QStringLiteral("../fixtures/hostile"));
+    const QStringList files = hostile.entryList({QStringLiteral("*.dds")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        refused(hostile.filePath(name));
+    }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
