@@ -202,7 +202,7 @@ TEST_F(ShowTest, FieldThatCannotBeReadStopsTheShowThere)
         const char *NotShown;  // edit that still shows the character before
     };
     const Case cases[] = {
-        {"<specific_character id=\"c\"><name>x<!-- y --></name></specific_character>",
+        {"<specific_character id=\"c\"><name>x<b/></name></specific_character>",
          "Element does not contain a single text node.", "EditCID", "EditBio"},
         {"<specific_character id=\"c\"><panic_treshold>7</panic_treshold><rank>abc</rank></specific_character>",
          "Could not convert variant of type (OleStr) into type (Boolean)", "EditPanic", "EditReputation"},

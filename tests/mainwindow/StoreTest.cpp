@@ -90,11 +90,11 @@ TEST_F(StoreTest, UneditedStoreWritesTheFieldsAsShown)
     EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("team_default")), u"0");
     EXPECT_EQ(CurrentCharacter->Get_Money()->Attribute(QStringLiteral("infinitive")), u"1");
     EXPECT_EQ(CurrentCharacter->Get_Supplies(), u"[spawn] \\n\n\t\t\twpn_ak74 \\n\n\t\t\tammo_5.45x39_fmj = 3");
-    // The start dialogs are written again after the element's last child.
+    // The start dialogs keep their places.
     const QList<IXMLNodePtr> children = CurrentCharacter->ChildNodes();
-    ASSERT_GE(children.size(), 2);
-    EXPECT_EQ(children[children.size() - 2]->Text(), u"esc_wolf_start");
-    EXPECT_EQ(children.last()->Text(), u"esc_wolf_second");
+    ASSERT_GE(children.size(), 12);
+    EXPECT_EQ(children[10]->Text(), u"esc_wolf_start");
+    EXPECT_EQ(children[11]->Text(), u"esc_wolf_second");
 
     EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelTotalChars"))->text(), u"4");
     EXPECT_TRUE(Find<QListWidget>(QStringLiteral("LBCharList"))->selectedItems().isEmpty());
