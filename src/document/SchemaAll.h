@@ -55,9 +55,9 @@ public:
 // attributes. A text or number field reads the text of its element (text
 // lines with comments among them read joined, the comments skipped); an
 // element holding other content raises EXMLDocError; a number that does not
-// convert raises EVariantTypeCastError or EVariantOverflowError. terrain_sect and
-// snd_config read as empty unless their element holds exactly one text node,
-// and never raise on reading.
+// convert raises EVariantTypeCastError or EVariantOverflowError.
+// terrain_sect and snd_config read as empty unless their element holds
+// exactly one text node, and never raise on reading.
 class IXMLSpecific_characterType : public virtual IXMLNode {
 public:
     virtual QString Get_Id() = 0;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -181,6 +182,14 @@ TEST_F(ShowTest, EmptyListsLeaveCommunityAndTerrainUnread)
     ClickCharacter(0);
     ExpectBox("CBName", 2, QStringLiteral("GENERATE_NAME_private"));
     ExpectBox("CBnamerus", -1, QString());
+
+    // Nothing can be picked in such a box, and the store leaves its field.
+    Find<QLineEdit>(QStringLiteral("EditRank"))->setText(QStringLiteral("5"));
+    Box("CBCommunity")->setEditText(QStringLiteral("typed"));
+    Find<QPushButton>(QStringLiteral("BtnSavePers"))->click();
+    EXPECT_EQ(CurrentCharacter->Get_Rank(), 5);
+    EXPECT_EQ(CurrentCharacter->Get_Community(), u"stalker");
+    EXPECT_EQ(CurrentCharacter->Get_Terrain_sect(), u"stalker_terrain");
 }
 
 TEST_F(ShowTest, DialogWithoutTextStopsTheShow)
