@@ -58,8 +58,7 @@ QString characterText(int index, Separators separators)
     text += QStringLiteral("\t\t<community>%1</community>\r\n").arg(QString::fromLatin1(community.Name));
     text += QStringLiteral("\t\t<visual>%1</visual>\r\n").arg(QString::fromLatin1(community.Visual));
     text += QStringLiteral("\t\t<rank>%1</rank>\r\n").arg(index * 37 % 1000);
-    // Even, so never -1: the window shows -1 as an empty field and stores 0.
-    text += QStringLiteral("\t\t<reputation>%1</reputation>\r\n").arg(index * 13 % 200 * 2 - 200);
+    text += QStringLiteral("\t\t<reputation>%1</reputation>\r\n").arg(index * 13 % 400 - 200);
     text += QStringLiteral("\t\t<money min=\"%1\" max=\"%2\" infinitive=\"%3\"/>\r\n")
                 .arg(100 + index % 50 * 10)
                 .arg(2000 + index % 70 * 100)

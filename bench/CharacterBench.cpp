@@ -97,8 +97,7 @@ void printVerdict(MedianReporter &reporter, const char *name, const char *label)
                 milliseconds < LimitMilliseconds ? "met" : "MISSED");
 }
 
-// "unchanged", "same lines in another order" (the store writes the start
-// dialogs anew after the other children) or "CHANGED".
+// "unchanged", "same lines in another order" or "CHANGED".
 const char *comparison(const QByteArray &before, const QByteArray &after)
 {
     if (before == after)

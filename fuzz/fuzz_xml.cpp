@@ -56,6 +56,23 @@ void readEveryField(const IXMLSpecific_characterTypePtr &character)
     readField([&] { character->Get_Team(); });
 }
 
+// The writes of a store: a text put back among any comments, and the start
+// dialogs assigned in place, reversed and one more.
+void writeFields(const IXMLSpecific_characterTypePtr &character)
+{
+    readField([&] { character->Set_Supplies(character->Get_Supplies() + QStringLiteral(" \\n")); });
+    readField([&] {
+        const IXMLString_ListPtr dialogs = character->Get_Start_dialog();
+        QStringList values;
+        for (int i = 0; i < dialogs->Count(); ++i)
+            values.prepend(dialogs->Nodes(i)->Text());
+        values.append(QStringLiteral("New_dialog"));
+        character->Assign_Start_dialog(values, int(values.size()));
+        if (dialogs->Count() != values.size() || dialogs->Get_Item(dialogs->Count() - 1) != values.last())
+            std::abort();
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -68,8 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const IXMLSpecific_characterTypeListPtr characters = root->Get_Specific_character();
     const int count = characters->Count();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         readEveryField(characters->Get_Item(i));
+        writeFields(characters->Get_Item(i));
+    }
     const IXMLCharacterTypeListPtr profile = root->Get_Character();
     for (int i = 0; i < profile->Count(); ++i)
         readField([&] { profile->Get_Item(i)->Get_Class_(); });

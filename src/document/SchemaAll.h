@@ -54,11 +54,12 @@ public:
 //
 // Number fields read their default when the element or attribute is absent
 // or empty: -1 for rank and reputation, -10001 for panic_treshold, 0 for the
-// attributes. A text or number field whose element holds anything but one
-// text or CDATA node raises EXMLDocError; a number that does not convert
-// raises EVariantTypeCastError or EVariantOverflowError. terrain_sect and
-// snd_config read as empty unless their element holds exactly one text node,
-// and never raise on reading.
+// attributes. A text or number field reads the text of its element (text
+// lines with comments among them read joined, the comments skipped); an
+// element holding other content raises EXMLDocError; a number that does not
+// convert raises EVariantTypeCastError or EVariantOverflowError.
+// terrain_sect and snd_config read as empty unless their element holds
+// exactly one text node, and never raise on reading.
 class IXMLSpecific_characterType : public virtual IXMLNode {
 public:
     virtual QString Get_Id() = 0;
@@ -102,9 +103,12 @@ public:
     virtual void Set_Terrain_sect_(const QString &Value) = 0;
     virtual void Set_Team(const QString &Value) = 0;
 
-    // Replaces every start_dialog (actor_dialog) child by the first count
-    // values, appended in order at the end of the element. A count of 0 or
-    // less only clears; a count beyond the values takes them all.
+    // Makes the start_dialog (actor_dialog) children hold the first count
+    // values in order: the existing children take the values in their places,
+    // those beyond the values are removed, and further values get children
+    // right after the last one (at the end of the element when it has none).
+    // A count of 0 or less removes them all; a count beyond the values takes
+    // them all.
     virtual void Assign_Start_dialog(const QStringList &Values, int Count) = 0;
     virtual void Assign_Actor_dialog(const QStringList &Values, int Count) = 0;
 };
@@ -167,8 +171,8 @@ public:
 
 // A list of plain text elements (a character's start_dialog or actor_dialog).
 // Get_Item raises EVariantTypeCastError ("Null" into "OleStr") for an item
-// whose text is empty, EXMLDocError for an item holding anything but one
-// text or CDATA node.
+// whose text is empty, EXMLDocError for an item holding other content than
+// text (Text() of IXMLNode).
 class IXMLString_List : public virtual IXMLNodeCollection {
 public:
     virtual IXMLNodePtr Add(const QString &Value) = 0;

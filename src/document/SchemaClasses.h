@@ -90,6 +90,10 @@ public:
     IXMLNodePtr Add(const QString &Value) override;
     IXMLNodePtr Insert(int Index, const QString &Value) override;
     QString Get_Item(int Index) override;
+
+    // Makes the items hold the first count values (all of them when count
+    // exceeds their number) and keeps their places among the other children.
+    void Assign(const QStringList &values, int count);
 };
 
 class TXMLSpecific_characterType : public TXMLNode, public IXMLSpecific_characterType {

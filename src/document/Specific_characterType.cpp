@@ -2,21 +2,7 @@
 
 #include "FieldAccess.h"
 
-#include <algorithm>
-
 using namespace FieldAccess;
-
-namespace {
-
-void assignValues(TXMLString_List &list, const QStringList &values, int count)
-{
-    list.Clear();
-    const qsizetype taken = std::min<qsizetype>(std::max(count, 0), values.size());
-    for (qsizetype i = 0; i < taken; ++i)
-        list.Add(values.at(i));
-}
-
-} // namespace
 
 TXMLSpecific_characterType::TXMLSpecific_characterType(const Handle &handle)
     : TXMLNode(handle), m_startDialog(*this, QStringLiteral("start_dialog")),
@@ -229,10 +215,10 @@ void TXMLSpecific_characterType::Set_Team(const QString &Value)
 
 void TXMLSpecific_characterType::Assign_Start_dialog(const QStringList &Values, int Count)
 {
-    assignValues(m_startDialog, Values, Count);
+    m_startDialog.Assign(Values, Count);
 }
 
 void TXMLSpecific_characterType::Assign_Actor_dialog(const QStringList &Values, int Count)
 {
-    assignValues(m_actorDialog, Values, Count);
+    m_actorDialog.Assign(Values, Count);
 }

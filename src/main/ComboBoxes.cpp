@@ -47,6 +47,37 @@ void SelectItem(QComboBox *box, int index)
     }
 }
 
+namespace {
+
+// Marks the item that SelectValue added for a value outside the box's items.
+constexpr int ValueItemRole = Qt::UserRole + 1;
+
+void removeValueItem(QComboBox *box)
+{
+    const int last = box->count() - 1;
+    if (last < 0 || !box->itemData(last, ValueItemRole).toBool())
+        return;
+    const QSignalBlocker blocker(box);
+    if (box->currentIndex() == last)
+        box->setCurrentIndex(-1);
+    box->removeItem(last);
+}
+
+} // namespace
+
+void SelectValue(QComboBox *box, const QString &value)
+{
+    removeValueItem(box);
+    int index = IndexOfItem(box, value);
+    if (index < 0 && !value.isEmpty()) {
+        const QSignalBlocker blocker(box);
+        box->addItem(value);
+        index = box->count() - 1;
+        box->setItemData(index, true, ValueItemRole);
+    }
+    SelectItem(box, index);
+}
+
 QString SelectedItemText(const QComboBox *box)
 {
     const int index = box->currentIndex();

@@ -2,6 +2,8 @@
 // The main window: the character description file, its list of characters and
 // the fields of the character shown.
 
+#include "ShownFields.h"
+
 #include "platform/Application.h"
 
 #include <QMainWindow>
@@ -97,9 +99,13 @@ private:
     void showClass(const QString &characterClass);
     void showCrouchType(const QString &crouchType);
 
-    void storeName(IXMLSpecific_characterType &character);
-    void storeBio(IXMLSpecific_characterType &character);
-    void storeClass(IXMLSpecific_characterType &character);
+    QVariant fieldValue(CharacterField field) const;
+    bool fieldEdited(const std::shared_ptr<IXMLSpecific_characterType> &character, CharacterField field) const;
+    void fieldStored(const std::shared_ptr<IXMLSpecific_characterType> &character, CharacterField field);
+
+    void storeName(const std::shared_ptr<IXMLSpecific_characterType> &character);
+    void storeBio(const std::shared_ptr<IXMLSpecific_characterType> &character);
+    void storeClass(const std::shared_ptr<IXMLSpecific_characterType> &character);
 
     std::unique_ptr<Ui::TForm1> ui;
     QMenu *PopupCharList = nullptr;
@@ -107,4 +113,6 @@ private:
     QLabel *m_statusPanel = nullptr;
     // The file the open document was loaded from.
     QString m_documentFile;
+    // What the show put into the character fields.
+    ShownFields m_shown;
 };

@@ -67,29 +67,51 @@ void TForm1::LBCharListClick()
     ui->LabelTotalChars->setText(QString::number(position));
     // Hold the element for the whole show, whatever the handlers do meanwhile.
     const auto character = CurrentCharacter;
+    m_shown.Begin(character);
+    const auto shown = [this, &character](CharacterField field) {
+        m_shown.Record(character, field, fieldValue(field));
+    };
 
     ui->EditCID->setText(character->Get_Id());
+    shown(CharacterField::Id);
     ui->CBNoRandom->setChecked(character->Get_No_random() == 1);
+    shown(CharacterField::NoRandom);
     ui->CBTeamDefault->setChecked(character->Get_Team_default() == 1);
+    shown(CharacterField::TeamDefault);
     showName(character->Get_Name());
+    shown(CharacterField::Name);
     showBio(character->Get_Bio());
+    shown(CharacterField::Bio);
     ui->EditIcon->setText(character->Get_Icon());
+    shown(CharacterField::Icon);
     showClass(character->Get_Class_());
+    shown(CharacterField::Class);
     // A box without items leaves its field unread.
     if (ui->CBCommunity->count() > 0)
-        SelectItem(ui->CBCommunity, IndexOfItem(ui->CBCommunity, character->Get_Community()));
+        SelectValue(ui->CBCommunity, character->Get_Community());
+    shown(CharacterField::Community);
     ui->EditModel->setText(character->Get_Visual());
+    shown(CharacterField::Visual);
     ui->EditVoice->setText(character->Get_Snd_config());
+    shown(CharacterField::Voice);
     showCrouchType(character->Get_Crouch_type());
+    shown(CharacterField::CrouchType);
     ui->EditPanic->setText(numberOrEmpty(character->Get_Panic_treshold(), NoPanicTreshold));
+    shown(CharacterField::Panic);
     ui->EditRank->setText(numberOrEmpty(character->Get_Rank(), NoRank));
+    shown(CharacterField::Rank);
     ui->EditReputation->setText(numberOrEmpty(character->Get_Reputation(), NoReputation));
+    shown(CharacterField::Reputation);
     const auto money = character->Get_Money();
     ui->EditMoneyMin->setText(QString::number(money->Get_Min()));
+    shown(CharacterField::MoneyMin);
     ui->EditMoneyMax->setText(QString::number(money->Get_Max()));
+    shown(CharacterField::MoneyMax);
     ui->CBMoneyInfinite->setChecked(money->Get_Infinitive() == 1);
+    shown(CharacterField::MoneyInfinite);
     if (ui->CBTerrain->count() > 0)
-        SelectItem(ui->CBTerrain, IndexOfItem(ui->CBTerrain, character->Get_Terrain_sect()));
+        SelectValue(ui->CBTerrain, character->Get_Terrain_sect());
+    shown(CharacterField::Terrain);
 
     ui->LBActorDialog->clear();
     const auto actorDialogs = character->Get_Actor_dialog();
@@ -99,7 +121,68 @@ void TForm1::LBCharListClick()
     const auto startDialogs = character->Get_Start_dialog();
     for (int i = 0; i < startDialogs->Count(); ++i)
         ui->LBStartDialog->addItem(startDialogs->Get_Item(i));
+    shown(CharacterField::StartDialogs);
+    ui->MemoInv->clear();
     ui->MemoInv->setPlainText(character->Get_Supplies());
+    shown(CharacterField::Supplies);
+}
+
+// The value of the field's control as the store takes it.
+QVariant TForm1::fieldValue(CharacterField field) const
+{
+    switch (field) {
+    case CharacterField::Id:
+        return ui->EditCID->text();
+    case CharacterField::NoRandom:
+        return ui->CBNoRandom->isChecked();
+    case CharacterField::TeamDefault:
+        return ui->CBTeamDefault->isChecked();
+    case CharacterField::Name:
+        return ui->CBName->currentText();
+    case CharacterField::Bio:
+        return ui->EditBio->text();
+    case CharacterField::Icon:
+        return ui->EditIcon->text();
+    case CharacterField::Class:
+        return ui->CBClass->currentText();
+    case CharacterField::Community:
+        return SelectedItemText(ui->CBCommunity);
+    case CharacterField::Visual:
+        return ui->EditModel->text();
+    case CharacterField::Voice:
+        return ui->EditVoice->text();
+    case CharacterField::CrouchType:
+        return ui->CBCrouchType->currentIndex();
+    case CharacterField::Panic:
+        return ui->EditPanic->text();
+    case CharacterField::Rank:
+        return ui->EditRank->text();
+    case CharacterField::Reputation:
+        return ui->EditReputation->text();
+    case CharacterField::MoneyMin:
+        return ui->EditMoneyMin->text();
+    case CharacterField::MoneyMax:
+        return ui->EditMoneyMax->text();
+    case CharacterField::MoneyInfinite:
+        return ui->CBMoneyInfinite->isChecked();
+    case CharacterField::Terrain:
+        return SelectedItemText(ui->CBTerrain);
+    case CharacterField::StartDialogs:
+        return listLines(ui->LBStartDialog);
+    case CharacterField::Supplies:
+        return memoText(ui->MemoInv);
+    }
+    return {};
+}
+
+bool TForm1::fieldEdited(const IXMLSpecific_characterTypePtr &character, CharacterField field) const
+{
+    return m_shown.Edited(character, field, fieldValue(field));
+}
+
+void TForm1::fieldStored(const IXMLSpecific_characterTypePtr &character, CharacterField field)
+{
+    m_shown.Record(character, field, fieldValue(field));
 }
 
 // A name generator's identifier selects it and its Russian caption; any other
@@ -153,48 +236,70 @@ void TForm1::BtnSavePersClick()
         return;
     // Every step writes into the element that was current when the store began.
     const auto character = CurrentCharacter;
-    character->Set_Id(ui->EditCID->text());
-    storeName(*character);
-    storeBio(*character);
-    storeClass(*character);
-    character->Set_Icon(ui->EditIcon->text());
-    character->Set_Community(SelectedItemText(ui->CBCommunity));
-    character->Set_Visual(ui->EditModel->text());
-    character->Set_Rank(StrToInt(ui->EditRank->text()));
-    const QString reputation = ui->EditReputation->text();
-    character->Set_Reputation(reputation.isEmpty() ? 0 : StrToInt(reputation));
-    character->Set_Supplies(memoText(ui->MemoInv));
-    character->Set_Terrain_sect(SelectedItemText(ui->CBTerrain));
-    character->Set_Snd_config(ui->EditVoice->text());
+    // A field is written only when its control no longer holds what the show
+    // put there; every number is checked all the same.
+    const auto store = [this, &character](CharacterField field, const auto &write) {
+        const QVariant value = fieldValue(field);
+        if (!m_shown.Edited(character, field, value))
+            return;
+        write();
+        m_shown.Record(character, field, value);
+    };
+    store(CharacterField::Id, [&] { character->Set_Id(ui->EditCID->text()); });
+    storeName(character);
+    storeBio(character);
+    storeClass(character);
+    store(CharacterField::Icon, [&] { character->Set_Icon(ui->EditIcon->text()); });
+    store(CharacterField::Community, [&] { character->Set_Community(SelectedItemText(ui->CBCommunity)); });
+    store(CharacterField::Visual, [&] { character->Set_Visual(ui->EditModel->text()); });
+    const int rank = StrToInt(ui->EditRank->text());
+    store(CharacterField::Rank, [&] { character->Set_Rank(rank); });
+    const QString reputationText = ui->EditReputation->text();
+    const int reputation = reputationText.isEmpty() ? 0 : StrToInt(reputationText);
+    store(CharacterField::Reputation, [&] { character->Set_Reputation(reputation); });
+    store(CharacterField::Supplies, [&] { character->Set_Supplies(memoText(ui->MemoInv)); });
+    store(CharacterField::Terrain, [&] { character->Set_Terrain_sect(SelectedItemText(ui->CBTerrain)); });
+    store(CharacterField::Voice, [&] { character->Set_Snd_config(ui->EditVoice->text()); });
     const int crouchType = ui->CBCrouchType->currentIndex();
     if (crouchType >= 0)
-        character->Set_Crouch_type(CrouchTypeValues.at(crouchType));
-    const QString panic = ui->EditPanic->text();
-    if (!panic.isEmpty())
-        character->Set_Panic_treshold(StrToInt(panic));
-    character->Get_Money()->Set_Min(StrToInt(ui->EditMoneyMin->text()));
-    character->Get_Money()->Set_Max(StrToInt(ui->EditMoneyMax->text()));
-    character->Set_No_random(ui->CBNoRandom->isChecked() ? 1 : 0);
-    character->Set_Team_default(ui->CBTeamDefault->isChecked() ? 1 : 0);
-    character->Get_Money()->Set_Infinitive(ui->CBMoneyInfinite->isChecked() ? 1 : 0);
-    const QStringList startDialogs = listLines(ui->LBStartDialog);
-    character->Assign_Start_dialog(startDialogs, int(startDialogs.size()));
+        store(CharacterField::CrouchType, [&] { character->Set_Crouch_type(CrouchTypeValues.at(crouchType)); });
+    const QString panicText = ui->EditPanic->text();
+    if (!panicText.isEmpty()) {
+        const int panic = StrToInt(panicText);
+        store(CharacterField::Panic, [&] { character->Set_Panic_treshold(panic); });
+    }
+    const int moneyMin = StrToInt(ui->EditMoneyMin->text());
+    store(CharacterField::MoneyMin, [&] { character->Get_Money()->Set_Min(moneyMin); });
+    const int moneyMax = StrToInt(ui->EditMoneyMax->text());
+    store(CharacterField::MoneyMax, [&] { character->Get_Money()->Set_Max(moneyMax); });
+    store(CharacterField::NoRandom, [&] { character->Set_No_random(ui->CBNoRandom->isChecked() ? 1 : 0); });
+    store(CharacterField::TeamDefault, [&] { character->Set_Team_default(ui->CBTeamDefault->isChecked() ? 1 : 0); });
+    store(CharacterField::MoneyInfinite,
+          [&] { character->Get_Money()->Set_Infinitive(ui->CBMoneyInfinite->isChecked() ? 1 : 0); });
+    store(CharacterField::StartDialogs, [&] {
+        const QStringList startDialogs = listLines(ui->LBStartDialog);
+        character->Assign_Start_dialog(startDialogs, int(startDialogs.size()));
+    });
     Refresh_charlist();
 }
 
 // A picked generator is stored as it is. A typed identifier that is new gets a
 // record of the string table with the Russian name; the Russian name of an
 // unchanged identifier updates its first record, the one that is shown.
-void TForm1::storeName(IXMLSpecific_characterType &character)
+void TForm1::storeName(const IXMLSpecific_characterTypePtr &character)
 {
+    const bool edited = fieldEdited(character, CharacterField::Name);
     const int generator = ui->CBName->currentIndex();
     if (generator >= 0) {
-        character.Set_Name(ui->CBName->itemText(generator));
+        if (edited) {
+            character->Set_Name(ui->CBName->itemText(generator));
+            fieldStored(character, CharacterField::Name);
+        }
         return;
     }
     const QString id = ui->CBName->currentText();
     const QString russianName = ui->CBnamerus->currentText();
-    if (id == character.Get_Name()) {
+    if (!edited || id == character->Get_Name()) {
         const int first = BioNames.FindBioName(id);
         if (first >= 0 && BioNames.BioNames().at(first).Text != russianName) {
             BioNames.SetBioNameText(first, russianName);
@@ -207,17 +312,18 @@ void TForm1::storeName(IXMLSpecific_characterType &character)
         return;
     }
     BioNames.AppendBioName(id, russianName);
-    character.Set_Name(id);
+    character->Set_Name(id);
+    fieldStored(character, CharacterField::Name);
     attention(QStringLiteral("Добавлена новая запись!"));
 }
 
 // Only the first record of an unchanged identifier takes the edited text; a
 // changed identifier always gets a record of its own.
-void TForm1::storeBio(IXMLSpecific_characterType &character)
+void TForm1::storeBio(const IXMLSpecific_characterTypePtr &character)
 {
     const QString id = ui->EditBio->text();
     const QString text = memoText(ui->MemoBio);
-    if (id == character.Get_Bio()) {
+    if (!fieldEdited(character, CharacterField::Bio) || id == character->Get_Bio()) {
         const int first = BioNames.FindBioName(id);
         if (first >= 0 && BioNames.BioNames().at(first).Text != text) {
             BioNames.SetBioNameText(first, text);
@@ -226,17 +332,19 @@ void TForm1::storeBio(IXMLSpecific_characterType &character)
         return;
     }
     BioNames.AppendBioName(id, text);
-    character.Set_Bio(id);
+    character->Set_Bio(id);
+    fieldStored(character, CharacterField::Bio);
     attention(QStringLiteral("Добавлена новая запись bio!"));
 }
 
 // A class that the list lacks joins it.
-void TForm1::storeClass(IXMLSpecific_characterType &character)
+void TForm1::storeClass(const IXMLSpecific_characterTypePtr &character)
 {
     const QString characterClass = ui->CBClass->currentText();
-    if (characterClass == character.Get_Class_())
+    if (!fieldEdited(character, CharacterField::Class) || characterClass == character->Get_Class_())
         return;
-    character.Set_Class_(characterClass);
+    character->Set_Class_(characterClass);
+    fieldStored(character, CharacterField::Class);
     int index = IndexOfItem(ui->CBClass, characterClass);
     if (index < 0) {
         AppendComboItem(ui->CBClass, characterClass);

@@ -20,6 +20,22 @@ bool holdsText(const xmlNode *node)
     return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
 }
 
+// An element holding text nodes with a comment among them, or only comments:
+// a comment between the text lines of an element.
+bool holdsCommentedText(const xmlNode *node)
+{
+    if (node->type != XML_ELEMENT_NODE)
+        return false;
+    bool comment = false;
+    for (const xmlNode *child = node->children; child; child = child->next) {
+        if (child->type == XML_COMMENT_NODE)
+            comment = true;
+        else if (child->type != XML_TEXT_NODE)
+            return false;
+    }
+    return comment;
+}
+
 } // namespace
 
 TXMLNode::TXMLNode(const Handle &handle) : m_node(handle.node), m_document(handle.document)
@@ -202,6 +218,16 @@ IXMLNodePtr TXMLNode::AddChild(const QString &tagName, int index)
     return ChildObject(element);
 }
 
+std::shared_ptr<TXMLNode> TXMLNode::AddChildAfter(const QString &tagName, xmlNode *previous)
+{
+    if (previous->parent != m_node)
+        throw EXMLDocError(QStringLiteral("The node is not a child of this element"));
+    xmlNode *element = xmlNewDocNode(m_node->doc, m_node->ns, Utf8(tagName.toUtf8()), nullptr);
+    xmlAddNextSibling(previous, element);
+    NoteChildrenChanged(m_node);
+    return ChildObject(element);
+}
+
 bool TXMLNode::IsTextElement() const
 {
     return m_node->type == XML_ELEMENT_NODE && m_node->children && !m_node->children->next &&
@@ -237,12 +263,44 @@ xmlNode *TXMLNode::textHolder()
 
 QString TXMLNode::Text()
 {
-    return ToText(textHolder()->content);
+    if (!holdsCommentedText(m_node))
+        return ToText(textHolder()->content);
+    QByteArray text;
+    for (const xmlNode *child = m_node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE)
+            text += reinterpret_cast<const char *>(child->content);
+    }
+    return QString::fromUtf8(text);
 }
 
 void TXMLNode::SetText(const QString &text)
 {
-    xmlNodeSetContent(textHolder(), Utf8(text.toUtf8()));
+    xmlNode *holder = holdsCommentedText(m_node) ? commentedTextHolder() : textHolder();
+    xmlNodeSetContent(holder, Utf8(text.toUtf8()));
+}
+
+// The first text node of an element holding text and comments; the other
+// text nodes are removed and the comments stay where they are. Without a text
+// node, an empty one is put before the comments.
+xmlNode *TXMLNode::commentedTextHolder()
+{
+    xmlNode *holder = nullptr;
+    for (xmlNode *child = m_node->children; child;) {
+        xmlNode *next = child->next;
+        if (child->type == XML_TEXT_NODE) {
+            if (holder)
+                RemoveChildNode(child);
+            else
+                holder = child;
+        }
+        child = next;
+    }
+    if (!holder) {
+        holder = xmlNewDocText(m_node->doc, reinterpret_cast<const xmlChar *>(""));
+        xmlAddPrevSibling(m_node->children, holder);
+        NoteChildrenChanged(m_node);
+    }
+    return holder;
 }
 
 QString TXMLNode::XML() const

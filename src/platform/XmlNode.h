@@ -57,11 +57,15 @@ public:
     // node (not a CDATA section).
     virtual bool IsTextElement() const = 0;
     // An element's text: an element without child nodes is first given one
-    // empty text node; one text or CDATA child gives its text; any other
+    // empty text node; one text or CDATA child gives its text; text nodes and
+    // comments give the text nodes joined, the comments skipped; any other
     // content raises EXMLDocError "Element does not contain a single text
     // node" and leaves the element unchanged. Other nodes give their content.
     virtual QString Text() = 0;
-    // Sets the text by the same rules (a CDATA section stays one).
+    // Sets the text by the same rules (a CDATA section stays one). Among
+    // comments the text takes the place of the first text node, the other
+    // text nodes go and the comments stay; with comments alone it goes before
+    // them.
     virtual void SetText(const QString &text) = 0;
 
     // The node and its content as XML text: each element and comment that
@@ -113,6 +117,8 @@ public:
     std::shared_ptr<TXMLNode> ChildObject(_xmlNode *child);
     // Removes a child node of this node with its subtree.
     void RemoveChildNode(_xmlNode *child);
+    // A new, empty element right after previous, a child node of this node.
+    std::shared_ptr<TXMLNode> AddChildAfter(const QString &tagName, _xmlNode *previous);
     // Changes whenever a child node is added to or removed from this node.
     unsigned ChildrenVersion() const { return m_childrenVersion; }
 
@@ -129,6 +135,7 @@ protected:
 private:
     void registerChildNode(const QString &tagName, Factory factory);
     _xmlNode *textHolder();
+    _xmlNode *commentedTextHolder();
 
     _xmlNode *m_node;
     std::shared_ptr<TXMLDocument> m_document;

@@ -99,3 +99,11 @@ IXMLNodePtr TXMLNodeCollection::AddItem(int index)
 {
     return m_owner.AddChild(m_itemTag, index);
 }
+
+IXMLNodePtr TXMLNodeCollection::AddItemAfterLast()
+{
+    const std::vector<xmlNode *> &all = items();
+    if (all.empty())
+        return AddItem(-1);
+    return m_owner.AddChildAfter(m_itemTag, all.back());
+}

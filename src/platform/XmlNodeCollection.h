@@ -52,6 +52,9 @@ protected:
     // A new, empty item element: appended (index -1) or inserted before the
     // child node at index among all the owner's child nodes.
     IXMLNodePtr AddItem(int index);
+    // A new, empty item element right after the last item, or appended when
+    // there is none.
+    IXMLNodePtr AddItemAfterLast();
 
 private:
     const std::vector<_xmlNode *> &items();

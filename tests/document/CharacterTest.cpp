@@ -94,7 +94,7 @@ TEST(CharacterTextFields, ReadAndWriteTheFirstElementOfTheName)
 TEST(CharacterTextFields, OtherContentRaisesAndChangesNothing)
 {
     for (const TextField &field : kTextFields) {
-        for (const char *content : {"<b/>", "text<!-- c -->", "<!-- c -->", "a<![CDATA[b]]>"}) {
+        for (const char *content : {"<b/>", "a<![CDATA[b]]>", "a<!-- c --><b/>"}) {
             const QByteArray name = field.element;
             const auto character = LoadCharacter("<" + name + ">" + content + "</" + name + ">");
             const QString before = character->XML();
@@ -102,6 +102,30 @@ TEST(CharacterTextFields, OtherContentRaisesAndChangesNothing)
             EXPECT_THROW(((*character).*field.set)(QStringLiteral("x")), EXMLDocError) << field.element;
             EXPECT_EQ(character->XML(), before) << field.element << " " << content;
         }
+    }
+}
+
+// As in a supplies list of the game's files with a line commented out.
+TEST(CharacterTextFields, TextLinesWithACommentAmongThem)
+{
+    for (const TextField &field : kTextFields) {
+        const QByteArray name = field.element;
+        const auto character =
+            LoadCharacter("<" + name + ">\n\t[spawn] \\n\n\t<!-- wpn_pm \\n -->\n\twpn_ak74 \\n\n</" + name + "><x/>");
+        const QString before = character->XML();
+        EXPECT_EQ(((*character).*field.get)(), u"\n\t[spawn] \\n\n\t\n\twpn_ak74 \\n\n") << field.element;
+        EXPECT_EQ(character->XML(), before) << "reading changes nothing: " << field.element;
+        ((*character).*field.set)(QStringLiteral("new"));
+        EXPECT_EQ(character->XML(),
+                  characterXml({element(field.element, "new<!-- wpn_pm \\n -->"), QStringLiteral("<x/>")}))
+            << field.element;
+    }
+    for (const NumberField &field : kNumberFields) {
+        const QByteArray name = field.element;
+        const auto character = LoadCharacter("<" + name + ">300<!-- was 150 --></" + name + ">");
+        EXPECT_EQ(((*character).*field.get)(), 300) << field.element;
+        ((*character).*field.set)(-1);
+        EXPECT_EQ(character->XML(), characterXml({element(field.element, "-1<!-- was 150 -->")})) << field.element;
     }
 }
 

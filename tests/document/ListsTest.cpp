@@ -80,7 +80,8 @@ TEST(CharacterList, ChangesMadeThroughTheNodesAreSeen)
     const IXMLXmlTypePtr root = LoadBytes("<xml><specific_character id=\"a\"/><specific_character id=\"b\"/></xml>");
     const IXMLSpecific_characterTypeListPtr list = root->Get_Specific_character();
     EXPECT_EQ(ids(list), u"a,b");
-    root->AddChild(QStringLiteral("specific_character"), 0)->SetAttribute(QStringLiteral("id"), QStringLiteral("first"));
+    root->AddChild(QStringLiteral("specific_character"), 0)
+        ->SetAttribute(QStringLiteral("id"), QStringLiteral("first"));
     list->Nodes(2)->SetAttribute(QStringLiteral("id"), QStringLiteral("renamed"));
     EXPECT_EQ(ids(list), u"first,a,renamed");
     EXPECT_TRUE(list->Get_Item(0)->Get_Money()) << "an item of the character class";
@@ -174,33 +175,79 @@ TEST(DialogList, ClearLeavesEveryOtherChild)
                                 u"\t<!-- c -->\r\n</specific_character>");
 }
 
-TEST(DialogList, Assign)
+// The game reads the first start_dialog it meets, and an included fragment
+// may hold one of its own: the dialogs keep their places.
+TEST(DialogList, AssignKeepsTheItemsInTheirPlaces)
 {
-    const QStringList values = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("три")};
+    const QByteArray content = "<start_dialog>a</start_dialog><name>n</name><start_dialog>b</start_dialog>"
+                               "\n#include \"gameplay\\character_dialogs.xml\"\n<actor_dialog>x</actor_dialog>";
+    const QString a = QStringLiteral("<start_dialog>a</start_dialog>");
+    const QString b = QStringLiteral("<start_dialog>b</start_dialog>");
+    const QString name = QStringLiteral("<name>n</name>");
+    const QString rest =
+        QStringLiteral("\r\n#include \"gameplay\\character_dialogs.xml\"\r\n<actor_dialog>x</actor_dialog>");
+    const auto xml = [](const QStringList &lines) {
+        return QStringLiteral("<specific_character>\r\n\t") + lines.join(QStringLiteral("\r\n\t")) +
+               QStringLiteral("\r\n</specific_character>");
+    };
     struct Case {
+        QStringList values;
         int count;
-        QStringList expected;
+        QString expected;
     };
     const Case cases[] = {
-        {0, {}}, {-3, {}}, {2, {QStringLiteral("one"), QStringLiteral("two")}}, {3, values}, {10, values},
+        {{QStringLiteral("a"), QStringLiteral("b")}, 2, xml({a, name, b + rest})},
+        {{QStringLiteral("a2"), QStringLiteral("b")},
+         2,
+         xml({QStringLiteral("<start_dialog>a2</start_dialog>"), name, b + rest})},
+        {{QStringLiteral("b"), QStringLiteral("a")}, 2, xml({b, name, a + rest})},
+        {{QStringLiteral("a")}, 1, xml({a, name + rest})},
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 2, xml({a, name, b + rest})},
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")},
+         4,
+         xml({a, name, b, QStringLiteral("<start_dialog>c</start_dialog>"),
+              QStringLiteral("<start_dialog>d</start_dialog>") + rest})},
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         10,
+         xml({a, name, b, QStringLiteral("<start_dialog>c</start_dialog>") + rest})},
+        {{QStringLiteral("a")}, 0, xml({name + rest})},
+        {{QStringLiteral("a")}, -3, xml({name + rest})},
     };
     for (const Case &c : cases) {
-        const auto character =
-            LoadCharacter("<start_dialog>old</start_dialog><actor_dialog>keep</actor_dialog><name>n</name>");
-        character->Assign_Start_dialog(values, c.count);
-        QStringList lines = {QStringLiteral("<actor_dialog>keep</actor_dialog>"), QStringLiteral("<name>n</name>")};
-        for (const QString &value : c.expected)
-            lines.append(QStringLiteral("<start_dialog>%1</start_dialog>").arg(value));
-        EXPECT_EQ(character->XML(), QStringLiteral("<specific_character>\r\n\t") +
-                                        lines.join(QStringLiteral("\r\n\t")) +
-                                        QStringLiteral("\r\n</specific_character>"))
-            << c.count;
+        const auto character = LoadCharacter(content);
+        const IXMLNodePtr first = character->Get_Start_dialog()->Nodes(0);
+        character->Assign_Start_dialog(c.values, c.count);
+        EXPECT_EQ(character->XML(), c.expected) << c.values.join(u',').toStdString() << " " << c.count;
+        if (c.count > 0) {
+            EXPECT_EQ(character->Get_Start_dialog()->Nodes(0), first) << "written into the element that was there";
+        }
     }
-    const auto character = LoadCharacter("<start_dialog>s</start_dialog><actor_dialog>a</actor_dialog>");
-    character->Assign_Actor_dialog({QStringLiteral("b"), QStringLiteral("c")}, 2);
-    EXPECT_EQ(character->Get_Start_dialog()->Get_Item(0), u"s");
-    ASSERT_EQ(character->Get_Actor_dialog()->Count(), 2);
-    EXPECT_EQ(character->Get_Actor_dialog()->Get_Item(1), u"c");
+
+    // Without start dialogs, new ones go at the end; the actor dialogs are
+    // another list.
+    const auto character = LoadCharacter("<actor_dialog>x</actor_dialog>\n#include \"gameplay\\d.xml\"\n<!-- end -->");
+    character->Assign_Start_dialog({QStringLiteral("s1"), QStringLiteral("s2")}, 2);
+    character->Assign_Actor_dialog({QStringLiteral("x"), QStringLiteral("y")}, 2);
+    EXPECT_EQ(
+        character->XML(),
+        xml({QStringLiteral("<actor_dialog>x</actor_dialog>"),
+             QStringLiteral("<actor_dialog>y</actor_dialog>\r\n#include \"gameplay\\d.xml\"\r\n<!-- end -->"),
+             QStringLiteral("<start_dialog>s1</start_dialog>"), QStringLiteral("<start_dialog>s2</start_dialog>")}));
+}
+
+TEST(DialogList, AssignLeavesAnItemThatHoldsItsValue)
+{
+    const auto character = LoadCharacter("<start_dialog>a<!-- greeting --></start_dialog><start_dialog><![CDATA[b]]>"
+                                         "</start_dialog>");
+    const QString before = character->XML();
+    character->Assign_Start_dialog({QStringLiteral("a"), QStringLiteral("b")}, 2);
+    EXPECT_EQ(character->XML(), before);
+    character->Assign_Start_dialog({QStringLiteral("a"), QStringLiteral("c")}, 2);
+    EXPECT_EQ(character->XML(), QStringLiteral("<specific_character>\r\n\t<start_dialog>a<!-- greeting -->"
+                                               "</start_dialog>\r\n\t<start_dialog><![CDATA[c]]></start_dialog>"
+                                               "\r\n</specific_character>"));
+    EXPECT_THROW(LoadCharacter("<start_dialog><x/></start_dialog>")->Assign_Start_dialog({QStringLiteral("a")}, 1),
+                 EXMLDocError);
 }
 
 TEST(CharacterList, ManyCharacters)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -94,9 +95,12 @@ TEST_F(ShowTest, ValuesOutsideTheListsAndTheTable)
     // No record for the biography: the memo keeps what it showed.
     EXPECT_EQ(Memo("MemoBio"), u"Волк - опытный сталкер.");
     ExpectBox("CBClass", -1, QStringLiteral("unknown_class"));
-    // Community and terrain not in their lists: nothing selected, no text.
-    ExpectBox("CBCommunity", -1, QString());
-    ExpectBox("CBTerrain", -1, QString());
+    // Community and terrain not in their lists: shown as an item of their own.
+    const QStringList communities = Items(Box("CBCommunity"));
+    const QStringList terrains = Items(Box("CBTerrain"));
+    ExpectBox("CBCommunity", int(communities.size()) - 1, QStringLiteral("nobody"));
+    EXPECT_EQ(communities.count(u"nobody"), 1);
+    ExpectBox("CBTerrain", int(terrains.size()) - 1, QStringLiteral("somewhere"));
     EXPECT_FALSE(Checked("CBNoRandom")); // 2 is not 1
     ExpectBox("CBCrouchType", -1, QString());
     // Longer than what can be typed, shown whole.
@@ -109,6 +113,18 @@ TEST_F(ShowTest, ValuesOutsideTheListsAndTheTable)
     EXPECT_TRUE(Lines("LBActorDialog").isEmpty());
     EXPECT_TRUE(Lines("LBStartDialog").isEmpty());
     EXPECT_EQ(Memo("MemoInv"), u"[spawn] \\n wpn_pm");
+
+    // The item stays only while its character is shown.
+    ClickCharacter(0);
+    ExpectBox("CBCommunity", 3, QStringLiteral("stalker"));
+    EXPECT_EQ(Items(Box("CBCommunity")), communities.mid(0, communities.size() - 1));
+    EXPECT_EQ(Items(Box("CBTerrain")), terrains.mid(0, terrains.size() - 1));
+    ClickCharacter(1);
+    EXPECT_EQ(Items(Box("CBCommunity")), communities);
+    ClickCharacter(2);
+    ExpectBox("CBCommunity", -1, QString()); // empty: nothing selected, no item added
+    EXPECT_EQ(Items(Box("CBCommunity")), communities.mid(0, communities.size() - 1));
+    ClickCharacter(1);
 
     // A name that neither list nor table holds leaves the caption box's text
     // alone when nothing was selected in it.
@@ -166,6 +182,14 @@ TEST_F(ShowTest, EmptyListsLeaveCommunityAndTerrainUnread)
     ClickCharacter(0);
     ExpectBox("CBName", 2, QStringLiteral("GENERATE_NAME_private"));
     ExpectBox("CBnamerus", -1, QString());
+
+    // Nothing can be picked in such a box, and the store leaves its field.
+    Find<QLineEdit>(QStringLiteral("EditRank"))->setText(QStringLiteral("5"));
+    Box("CBCommunity")->setEditText(QStringLiteral("typed"));
+    Find<QPushButton>(QStringLiteral("BtnSavePers"))->click();
+    EXPECT_EQ(CurrentCharacter->Get_Rank(), 5);
+    EXPECT_EQ(CurrentCharacter->Get_Community(), u"stalker");
+    EXPECT_EQ(CurrentCharacter->Get_Terrain_sect(), u"stalker_terrain");
 }
 
 TEST_F(ShowTest, DialogWithoutTextStopsTheShow)
@@ -202,7 +226,7 @@ TEST_F(ShowTest, FieldThatCannotBeReadStopsTheShowThere)
         const char *NotShown;  // edit that still shows the character before
     };
     const Case cases[] = {
-        {"<specific_character id=\"c\"><name>x<!-- y --></name></specific_character>",
+        {"<specific_character id=\"c\"><name>x<b/></name></specific_character>",
          "Element does not contain a single text node.", "EditCID", "EditBio"},
         {"<specific_character id=\"c\"><panic_treshold>7</panic_treshold><rank>abc</rank></specific_character>",
          "Could not convert variant of type (OleStr) into type (Boolean)", "EditPanic", "EditReputation"},
@@ -222,6 +246,56 @@ TEST_F(ShowTest, FieldThatCannotBeReadStopsTheShowThere)
         EXPECT_EQ(Text(c.NotShown), before) << c.Element;
         EXPECT_EQ(CurrentCharacter->Get_Id(), u"c");
     }
+}
+
+TEST_F(ShowTest, InventoryIsEmptiedBeforeItIsRead)
+{
+    StartWindow();
+    Form1->show();
+    OpenFile(WriteCharacterFile(QStringLiteral("inventory.xml"),
+                                "<xml><specific_character id=\"a\"><supplies>[spawn] \\n wpn_pm</supplies>"
+                                "</specific_character><specific_character id=\"b\"><supplies>[spawn] \\n "
+                                "<item>wpn_ak74</item></supplies></specific_character></xml>"));
+    ClickCharacter(0);
+    EXPECT_EQ(Memo("MemoInv"), u"[spawn] \\n wpn_pm");
+    dialogs->Clear();
+    ClickCharacter(1);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Element does not contain a single text node.")});
+    EXPECT_EQ(Text("EditCID"), u"b");
+    EXPECT_EQ(Memo("MemoInv"), u"");
+}
+
+// A supplies list of the game's files with lines commented out between its
+// text lines: every field shows, the inventory without the comments.
+TEST_F(ShowTest, CommentsAmongTheTextLinesAreSkipped)
+{
+    StartWindow();
+    Form1->show();
+    OpenFile(WriteCharacterFile(QStringLiteral("commented.xml"), R"(<?xml version='1.0' encoding="windows-1251"?>
+<xml>
+	<specific_character id="val_bandit_boss" team_default = "3">
+		<name>val_bandit_boss_name<!-- было: GENERATE_NAME_bandit --></name>
+		<rank>700</rank>
+		<supplies>
+			[spawn] \n
+			wpn_abakan \n
+			<!-- wpn_svd \n -->
+			ammo_5.45x39_ap = 4 \n
+			#include "gameplay\character_criticals_4.xml"
+		</supplies>
+		<start_dialog>val_bandit_boss_start<!-- ранний диалог --></start_dialog>
+	</specific_character>
+</xml>
+)"));
+    dialogs->Clear();
+    ClickCharacter(0);
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    ExpectBox("CBName", -1, QStringLiteral("val_bandit_boss_name"));
+    EXPECT_EQ(Text("EditRank"), u"700");
+    EXPECT_EQ(Lines("LBStartDialog"), QStringList{QStringLiteral("val_bandit_boss_start")});
+    EXPECT_EQ(Memo("MemoInv"),
+              QString::fromUtf16(u"\n\t\t\t[spawn] \\n\n\t\t\twpn_abakan \\n\n\t\t\t\n\t\t\tammo_5.45x39_ap = 4 \\n\n"
+                                 u"\t\t\t#include \"gameplay\\character_criticals_4.xml\"\n\t\t"));
 }
 
 TEST_F(ShowTest, MovingThroughTheListWithTheKeyboardShowsEachCharacter)

@@ -71,35 +71,137 @@ protected:
     QString m_file;
 };
 
-TEST_F(StoreTest, UneditedStoreWritesTheFieldsAsShown)
+TEST_F(StoreTest, UneditedStoreLeavesTheCharacterAsShown)
 {
     const QByteArray fileBefore = ReadFileBytes(m_file);
     const QString tablePath = folder.File(QStringLiteral("gamedata/config/text/rus/stable_bio_name.xml"));
     const QByteArray tableBefore = ReadFileBytes(tablePath);
-    Show(0);
-    Store();
-
-    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    for (int row : {0, 1}) {
+        Show(row);
+        const QString shown = CurrentCharacter->XML();
+        Store();
+        EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+        // Reputation -1 and team_default 2 are shown as an empty field and an
+        // unchecked box; the start dialogs keep their places.
+        EXPECT_EQ(CurrentCharacter->XML(), shown) << row;
+        Store();
+        EXPECT_EQ(CurrentCharacter->XML(), shown) << "a second store: " << row;
+    }
     EXPECT_FALSE(BioNames.BioNamesChanged());
-    EXPECT_EQ(CurrentCharacter->Get_Name(), u"GENERATE_NAME_private");
-    EXPECT_EQ(CurrentCharacter->Get_Community(), u"stalker");
-    EXPECT_EQ(ChildText(QStringLiteral("rank")), u"0");
-    EXPECT_EQ(ChildText(QStringLiteral("reputation")), u"0"); // shown empty, stored as 0
-    EXPECT_EQ(ChildText(QStringLiteral("panic_treshold")), u"-10001");
-    EXPECT_EQ(ChildText(QStringLiteral("crouch_type")), u"-1");
-    EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("team_default")), u"0");
-    EXPECT_EQ(CurrentCharacter->Get_Money()->Attribute(QStringLiteral("infinitive")), u"1");
-    EXPECT_EQ(CurrentCharacter->Get_Supplies(), u"[spawn] \\n\n\t\t\twpn_ak74 \\n\n\t\t\tammo_5.45x39_fmj = 3");
-    // The start dialogs are written again after the element's last child.
-    const QList<IXMLNodePtr> children = CurrentCharacter->ChildNodes();
-    ASSERT_GE(children.size(), 2);
-    EXPECT_EQ(children[children.size() - 2]->Text(), u"esc_wolf_start");
-    EXPECT_EQ(children.last()->Text(), u"esc_wolf_second");
+    EXPECT_EQ(ChildText(QStringLiteral("reputation")), u"15");
+    EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("no_random")), u"2");
 
     EXPECT_EQ(Find<QLabel>(QStringLiteral("LabelTotalChars"))->text(), u"4");
     EXPECT_TRUE(Find<QListWidget>(QStringLiteral("LBCharList"))->selectedItems().isEmpty());
     EXPECT_EQ(ReadFileBytes(m_file), fileBefore);
     EXPECT_EQ(ReadFileBytes(tablePath), tableBefore);
+}
+
+TEST_F(StoreTest, OnlyEditedFieldsAreWritten)
+{
+    OpenFile(WriteCharacterFile(QStringLiteral("yantar.xml"), R"(<xml>
+	<specific_character id="yan_ecolog" team_default = "3" no_random="2">
+		<name>yan_ecolog_name</name>
+		<rank>450</rank>
+		<reputation>-1</reputation>
+		<money min="0500" max="3000"/>
+		<crouch_type>2</crouch_type>
+		<panic_treshold>0</panic_treshold>
+		<supplies>[spawn] \n device_torch</supplies>
+	</specific_character>
+</xml>)"));
+    Show(0);
+    Type(Edit("EditRank"), QStringLiteral("500"));
+    Find<QCheckBox>(QStringLiteral("CBNoRandom"))->click();
+    // Changed and changed back: as shown.
+    Find<QCheckBox>(QStringLiteral("CBTeamDefault"))->click();
+    Find<QCheckBox>(QStringLiteral("CBTeamDefault"))->click();
+    Type(Edit("EditReputation"), QStringLiteral("7"));
+    Edit("EditReputation")->clear();
+    Store();
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(ChildText(QStringLiteral("rank")), u"500");
+    EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("no_random")), u"1");
+    EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("team_default")), u"3");
+    EXPECT_EQ(ChildText(QStringLiteral("reputation")), u"-1");
+    EXPECT_EQ(CurrentCharacter->Get_Money()->Attribute(QStringLiteral("min")), u"0500");
+    EXPECT_EQ(ChildText(QStringLiteral("crouch_type")), u"2");
+
+    // Written as the store writes an edited field.
+    Find<QCheckBox>(QStringLiteral("CBTeamDefault"))->click();
+    EXPECT_EQ(Edit("EditMoneyMin")->text(), u"500");
+    Type(Edit("EditMoneyMin"), QStringLiteral("600"));
+    Type(Edit("EditPanic"), QStringLiteral("-0"));
+    Store();
+    EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("team_default")), u"1");
+    EXPECT_EQ(CurrentCharacter->Get_Money()->Attribute(QStringLiteral("min")), u"600");
+    EXPECT_EQ(ChildText(QStringLiteral("panic_treshold")), u"0");
+    EXPECT_EQ(ChildText(QStringLiteral("rank")), u"500");
+}
+
+// Mods use communities and terrains of their own; the game stops on an empty
+// community.
+TEST_F(StoreTest, ValuesOutsideTheListsAreStoredBackUnlessAnotherIsPicked)
+{
+    OpenFile(WriteCharacterFile(QStringLiteral("lastday.xml"), R"(<xml>
+	<specific_character id="ld_sniper_01">
+		<community>lastday</community>
+		<terrain_sect>ld_sniper_terrain</terrain_sect>
+		<rank>900</rank>
+	</specific_character>
+	<specific_character id="ld_quest">
+		<community>quest_stalker</community>
+		<rank>100</rank>
+	</specific_character>
+</xml>)"));
+    Show(0);
+    Type(Edit("EditRank"), QStringLiteral("901"));
+    Store();
+    EXPECT_EQ(CurrentCharacter->Get_Community(), u"lastday");
+    EXPECT_EQ(CurrentCharacter->Get_Terrain_sect(), u"ld_sniper_terrain");
+
+    Pick("CBCommunity", Box("CBCommunity")->findText(QStringLiteral("dolg")));
+    Store();
+    EXPECT_EQ(CurrentCharacter->Get_Community(), u"dolg");
+    EXPECT_EQ(CurrentCharacter->Get_Terrain_sect(), u"ld_sniper_terrain");
+
+    // Typed back, the value selects its own item again.
+    Type("CBCommunity", QStringLiteral("lastday"));
+    EXPECT_EQ(Box("CBCommunity")->currentIndex(), Box("CBCommunity")->count() - 1);
+    Store();
+    EXPECT_EQ(CurrentCharacter->Get_Community(), u"lastday");
+
+    Show(1);
+    EXPECT_EQ(Box("CBCommunity")->currentText(), u"quest_stalker");
+    EXPECT_EQ(Box("CBCommunity")->findText(QStringLiteral("lastday")), -1);
+    Store();
+    EXPECT_EQ(CurrentCharacter->Get_Community(), u"quest_stalker");
+}
+
+TEST_F(StoreTest, EditedInventoryKeepsItsComments)
+{
+    OpenFile(WriteCharacterFile(QStringLiteral("freedom.xml"), R"(<xml>
+	<specific_character id="mil_freedom_lukash">
+		<rank>900</rank>
+		<supplies>
+			[spawn] \n
+			wpn_sig550 \n
+			<!-- wpn_gl \n -->
+			ammo_5.56x45_ss190 = 4 \n
+		</supplies>
+	</specific_character>
+</xml>)"));
+    Show(0);
+    Store();
+    EXPECT_EQ(CurrentCharacter->FindChildNode(QStringLiteral("supplies"))->ChildNodes().size(), 3);
+
+    Memo("MemoInv")->setPlainText(QStringLiteral("[spawn] \\n\nwpn_sig550 \\n\n"));
+    Store();
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(CurrentCharacter->Get_Supplies(), u"[spawn] \\n\nwpn_sig550 \\n\n");
+    EXPECT_TRUE(
+        CurrentCharacter->XML().contains(u"<supplies>[spawn] \\n\r\nwpn_sig550 \\n\r\n<!-- wpn_gl \\n --></supplies>"))
+        << CurrentCharacter->XML().toStdString();
 }
 
 TEST_F(StoreTest, MemoTextsAreStoredExactly)
@@ -164,13 +266,18 @@ TEST_F(StoreTest, NameIdentifierAlreadyInTheTableIsRefused)
 {
     Show(0);
     Type("CBName", QStringLiteral("esc_petruha_name"));
+    Type(Edit("EditRank"), QStringLiteral("5"));
     Store();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Данный идентификатор уже используется!")});
     EXPECT_EQ(CurrentCharacter->Get_Name(), u"GENERATE_NAME_private");
     EXPECT_EQ(BioNames.BioNamesCount(), 3);
     EXPECT_FALSE(BioNames.BioNamesChanged());
     // The store went on past the name.
-    EXPECT_EQ(ChildText(QStringLiteral("reputation")), u"0");
+    EXPECT_EQ(ChildText(QStringLiteral("rank")), u"5");
+    // Still refused at the next store.
+    dialogs->Clear();
+    Store();
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Данный идентификатор уже используется!")});
 }
 
 TEST_F(StoreTest, EditedRussianNameChangesTheShownRecordOfTheIdentifier)
@@ -269,16 +376,17 @@ TEST_F(StoreTest, TypedClassJoinsTheClassList)
 TEST_F(StoreTest, BoxesWithoutSelectionAndEmptyNumbers)
 {
     Show(1);
-    // Community and terrain outside their lists are shown without selection,
-    // and typed text that matches no item is not stored.
+    // Typed text that matches no item is not stored.
     Type("CBTerrain", QStringLiteral("typed_terrain"));
     Edit("EditPanic")->clear();
     Edit("EditReputation")->clear();
     Find<QCheckBox>(QStringLiteral("CBMoneyInfinite"))->click();
     Find<QCheckBox>(QStringLiteral("CBTeamDefault"))->click();
+    Find<QCheckBox>(QStringLiteral("CBNoRandom"))->click();
+    Find<QCheckBox>(QStringLiteral("CBNoRandom"))->click();
     Store();
     EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
-    EXPECT_EQ(CurrentCharacter->Get_Community(), u"");
+    EXPECT_EQ(CurrentCharacter->Get_Community(), u"nobody");
     EXPECT_EQ(CurrentCharacter->Get_Terrain_sect(), u"");
     EXPECT_EQ(ChildText(QStringLiteral("crouch_type")), u"2");
     EXPECT_EQ(ChildText(QStringLiteral("panic_treshold")), u"30");
@@ -287,7 +395,7 @@ TEST_F(StoreTest, BoxesWithoutSelectionAndEmptyNumbers)
     EXPECT_EQ(CurrentCharacter->Get_Money()->Attribute(QStringLiteral("max")), u"1000000000");
     EXPECT_EQ(CurrentCharacter->Get_Money()->Get_Infinitive(), 1);
     EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("team_default")), u"1");
-    EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("no_random")), u"0");
+    EXPECT_EQ(CurrentCharacter->Attribute(QStringLiteral("no_random")), u"2");
 
     // A typed community that equals an item selects it.
     Type("CBCommunity", QStringLiteral("dolg"));
@@ -295,24 +403,52 @@ TEST_F(StoreTest, BoxesWithoutSelectionAndEmptyNumbers)
     EXPECT_EQ(CurrentCharacter->Get_Community(), u"dolg");
 }
 
-TEST_F(StoreTest, StartDialogsReplaceTheElementsChildren)
+// The game reads the first start dialog it meets, and the included fragment
+// holds a generic one.
+TEST_F(StoreTest, AddedStartDialogGoesRightAfterTheLastOne)
 {
-    Show(0);
-    Action(QStringLiteral("N6"))->trigger();
-    Store();
-    const auto dialogsOf = [] {
-        QStringList values;
-        const auto list = CurrentCharacter->Get_Start_dialog();
-        for (int i = 0; i < list->Count(); ++i)
-            values.append(list->Get_Item(i));
-        return values;
+    OpenFile(WriteCharacterFile(QStringLiteral("bar.xml"), R"(<xml>
+	<specific_character id="bar_dolg_guard">
+		<rank>450</rank>
+		<start_dialog>bar_dolg_guard_start</start_dialog>
+		#include "gameplay\character_dialogs.xml"
+		<actor_dialog>bar_dolg_guard_about_arena</actor_dialog>
+	</specific_character>
+	<specific_character id="bar_barman">
+		<rank>900</rank>
+		#include "gameplay\character_dialogs.xml"
+		<supplies>[spawn] \n</supplies>
+	</specific_character>
+</xml>)"));
+    const auto children = [] {
+        QStringList names;
+        for (const IXMLNodePtr &child : CurrentCharacter->ChildNodes())
+            names.append(child->NodeType() == TNodeType::Text ? child->Text().trimmed() : child->NodeName());
+        return names;
     };
-    EXPECT_EQ(dialogsOf(), (QStringList{QStringLiteral("esc_wolf_start"), QStringLiteral("esc_wolf_second"),
-                                        QStringLiteral("New_dialog")}));
+    for (int row : {0, 1}) {
+        Show(row);
+        Action(QStringLiteral("N6"))->trigger();
+        Store();
+    }
+    EXPECT_EQ(children(),
+              (QStringList{QStringLiteral("rank"), QStringLiteral("#include \"gameplay\\character_dialogs.xml\""),
+                           QStringLiteral("supplies"), QStringLiteral("name"), QStringLiteral("bio"),
+                           QStringLiteral("icon"), QStringLiteral("class"), QStringLiteral("community"),
+                           QStringLiteral("visual"), QStringLiteral("snd_config"), QStringLiteral("crouch_type"),
+                           QStringLiteral("panic_treshold"), QStringLiteral("reputation"), QStringLiteral("money"),
+                           QStringLiteral("terrain_sect"), QStringLiteral("start_dialog")}))
+        << "without start dialogs the new one goes at the end";
+    Show(0);
+    const QStringList shown = children();
+    EXPECT_EQ(
+        shown.mid(0, 5),
+        (QStringList{QStringLiteral("rank"), QStringLiteral("start_dialog"), QStringLiteral("start_dialog"),
+                     QStringLiteral("#include \"gameplay\\character_dialogs.xml\""), QStringLiteral("actor_dialog")}));
+    EXPECT_EQ(CurrentCharacter->Get_Start_dialog()->Get_Item(1), u"New_dialog");
 
-    Show(1);
     Store();
-    EXPECT_TRUE(dialogsOf().isEmpty());
+    EXPECT_EQ(children(), shown);
 }
 
 TEST_F(StoreTest, FieldThatIsNotANumberStopsTheStoreThere)

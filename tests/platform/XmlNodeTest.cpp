@@ -82,8 +82,15 @@ TEST(XmlNode, TextRules)
         {"", true, u"", false, "<e>new</e>"},
         {"word", true, u"word", true, "<e>new</e>"},
         {"<![CDATA[a<b]]>", true, u"a<b", false, "<e><![CDATA[new]]></e>"},
-        {"text<!-- c -->", false, nullptr, false, "<e>text<!-- c --></e>"},
-        {"<!-- c -->", false, nullptr, false, "<e>\r\n\t<!-- c -->\r\n</e>"},
+        // Text lines with comments among them: the text nodes joined; a new
+        // text takes the first one's place and the comments stay.
+        {"text<!-- c -->", true, u"text", false, "<e>new<!-- c --></e>"},
+        {"one\n<!-- c -->\ntwo\n", true, u"one\n\ntwo\n", false, "<e>new<!-- c --></e>"},
+        {"<!-- c -->a<!-- d -->b", true, u"ab", false, "<e><!-- c -->new<!-- d --></e>"},
+        {"<!-- c -->", true, u"", false, "<e>new<!-- c --></e>"},
+        {"<!-- c --><!-- d -->", true, u"", false, "<e>new<!-- c --><!-- d --></e>"},
+        {"a<!-- c --><f/>", false, nullptr, false, "<e>a<!-- c -->\r\n\t<f/>\r\n</e>"},
+        {"a<!-- c --><![CDATA[b]]>", false, nullptr, false, "<e>a<!-- c --><![CDATA[b]]></e>"},
         {"<f/>", false, nullptr, false, "<e>\r\n\t<f/>\r\n</e>"},
         {"a<![CDATA[b]]>", false, nullptr, false, "<e>a<![CDATA[b]]></e>"},
         {"<?pi x?>", false, nullptr, false, "<e>\r\n\t<?pi x?>\r\n</e>"},
@@ -93,8 +100,13 @@ TEST(XmlNode, TextRules)
         const IXMLNodePtr e = child(loadRoot(file), u"e");
         EXPECT_EQ(e->IsTextElement(), c.textElement) << c.content;
         if (c.readable) {
+            const QString before = e->XML();
             EXPECT_EQ(e->Text(), QString::fromUtf16(c.text)) << c.content;
+            if (c.content[0] != '\0') {
+                EXPECT_EQ(e->XML(), before) << "reading adds nothing: " << c.content;
+            }
             e->SetText(QStringLiteral("new"));
+            EXPECT_EQ(e->Text(), u"new") << c.content;
         } else {
             try {
                 e->Text();
@@ -106,6 +118,19 @@ TEST(XmlNode, TextRules)
         }
         EXPECT_EQ(e->XML(), QString::fromUtf8(c.written)) << c.content;
     }
+}
+
+TEST(XmlNode, TextNodesRemovedByANewTextStayUsableWhileHeld)
+{
+    const IXMLNodePtr e = child(loadRoot("<xml><e>one<!-- c -->two<!-- d -->three</e></xml>"), u"e");
+    const QList<IXMLNodePtr> before = e->ChildNodes();
+    ASSERT_EQ(before.size(), 5);
+    e->SetText(QStringLiteral("new"));
+    EXPECT_EQ(e->ChildNodes().size(), 3);
+    EXPECT_EQ(before[0]->Text(), u"new") << "the first text node holds the text";
+    EXPECT_EQ(before[2]->Text(), u"two") << "a removed node keeps its content";
+    EXPECT_EQ(before[4]->Text(), u"three");
+    EXPECT_EQ(e->XML(), u"<e>new<!-- c --><!-- d --></e>");
 }
 
 TEST(XmlNode, ReadingTheTextOfAnEmptyElementGivesItAnEmptyTextNode)
