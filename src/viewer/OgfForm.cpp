@@ -10,6 +10,7 @@
 #include "viewer/ModelRenderer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -254,6 +255,12 @@ void TOgfForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     Application->Guard([this] { FormResize(); });
+}
+
+void TOgfForm::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
 }
 
 void TOgfForm::FormResize()
