@@ -82,12 +82,11 @@ public:
         // (the description) is passed over by its size.
         const TRange description = ChunkData(HeaderChunkBytes, file, QStringLiteral("блок описания"));
         const TRange children = ChunkData(description.end, file, QStringLiteral("блок потомков"));
-        if (children.Size() == 0)
-            return;
-        const TRange first = ChunkData(children.begin, children, QStringLiteral("сетка"));
-        ReadOgfMesh(first);
-        if (children.Size() != first.Size() + 8)
-            ReadOgfMesh(ChunkData(first.end, children, QStringLiteral("сетка")));
+        for (qint64 position = children.begin; position != children.end;) {
+            const TRange mesh = ChunkData(position, children, QStringLiteral("сетка"));
+            ReadOgfMesh(mesh);
+            position = mesh.end;
+        }
     }
 
 private:
@@ -180,7 +179,7 @@ private:
             if (m_model.m_textures->LoadDDSTexture(texturePath, texture) == 0)
                 material.Texture = texture;
         }
-        m_model.m_materials[m_model.m_count++] = std::move(material);
+        m_model.m_materials.push_back(std::move(material));
     }
 
     // The data of the chunk at position, which must lie within parent.
@@ -262,12 +261,11 @@ TOGFModel::~TOGFModel()
 
 void TOGFModel::Clear()
 {
-    for (int i = 0; i < m_count; ++i) {
-        if (m_materials[i].Texture != 0 && m_textures)
-            m_textures->DeleteTexture(m_materials[i].Texture);
-        m_materials[i] = TMaterial();
+    for (const TMaterial &material : m_materials) {
+        if (material.Texture != 0 && m_textures)
+            m_textures->DeleteTexture(material.Texture);
     }
-    m_count = 0;
+    m_materials.clear();
 }
 
 void TOGFModel::LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui)

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -66,29 +65,27 @@ QString JoinPath(const QString &folder, const QString &name);
 
 class TOGFModel {
 public:
-    static constexpr int MaxMaterials = 2;
-
     // textures may be null: the meshes are then read without textures.
     explicit TOGFModel(std::shared_ptr<TTextureLoader> textures = nullptr);
     ~TOGFModel(); // deletes the model's textures
     TOGFModel(const TOGFModel &) = delete;
     TOGFModel &operator=(const TOGFModel &) = delete;
 
-    // Reads the first one or two meshes of the OGF file at path (a game path:
-    // backslashes and any letter case) with their textures below
-    // texturesFolder. A missing file shows "Модель не найдена!"; a mesh in a
-    // vertex format other than the two known ones shows its number ("ident")
-    // and drops what was read so far. Raises EInOutError when the file cannot
-    // be opened and EModelFileError when it is damaged; the model is then
-    // empty. What was read before is replaced.
+    // Reads every mesh of the OGF file at path (a game path: backslashes and
+    // any letter case) with their textures below texturesFolder. A missing
+    // file shows "Модель не найдена!"; a mesh in a vertex format other than
+    // the two known ones shows its number ("ident") and drops what was read
+    // so far. Raises EInOutError when the file cannot be opened and
+    // EModelFileError when it is damaged; the model is then empty. What was
+    // read before is replaced.
     void LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui);
 
     // Draws the materials with the current OpenGL state (ModelRenderer.cpp).
     void Draw() const;
 
-    int Count() const { return m_count; }
-    // The meshes read, in file order (the first Count() materials).
-    std::span<const TMaterial> Materials() const { return {m_materials.data(), std::size_t(m_count)}; }
+    int Count() const { return int(m_materials.size()); }
+    // The meshes read, in file order.
+    std::span<const TMaterial> Materials() const { return m_materials; }
 
 private:
     class TReader;
@@ -96,6 +93,5 @@ private:
     void Clear();
 
     std::shared_ptr<TTextureLoader> m_textures;
-    std::array<TMaterial, MaxMaterials> m_materials;
-    int m_count = 0;
+    std::vector<TMaterial> m_materials;
 };

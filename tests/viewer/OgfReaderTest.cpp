@@ -108,27 +108,39 @@ TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
     EXPECT_EQ(model.Count(), 0);
 }
 
-TEST_F(OgfReaderTest, ReadsTheFirstTwoChildrenOnly)
+TEST_F(OgfReaderTest, ReadsEveryChild)
 {
-    const struct {
-        int children;
-        int count;
-    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.children);
+    for (int children : {0, 1, 2, 3, 5}) {
+        SCOPED_TRACE(children);
         textures->Requested.clear();
         std::vector<Mesh> meshes;
-        for (int i = 0; i < c.children; ++i)
-            meshes.push_back(triangle(OneLinkFormat, "t" + QByteArray::number(i), float(i)));
+        for (int i = 0; i < children; ++i)
+            meshes.push_back(triangle(i % 2 ? TwoLinkFormat : OneLinkFormat, "t" + QByteArray::number(i), float(i)));
         Load(SkinnedModel(meshes));
-        ASSERT_EQ(model.Count(), c.count);
+        ASSERT_EQ(model.Count(), children);
         QStringList expected;
-        for (int i = 0; i < c.count; ++i) {
+        for (int i = 0; i < children; ++i) {
             EXPECT_EQ(FirstX(i), float(i));
+            EXPECT_EQ(model.Materials()[i].IndexCount, 3);
             expected.append(folder.File(QStringLiteral("textures/t%1.dds").arg(i)));
         }
         EXPECT_EQ(textures->Requested, expected);
     }
+}
+
+TEST_F(OgfReaderTest, ForeignFormatAmongFiveMeshesKeepsOnlyTheMeshesAfterIt)
+{
+    AddTexture(QStringLiteral("good.dds"));
+    std::vector<Mesh> meshes;
+    for (int i = 0; i < 5; ++i)
+        meshes.push_back(triangle(i == 2 ? 0x112 : OneLinkFormat, "good", float(i)));
+    Load(SkinnedModel(meshes));
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_EQ(ui.Messages[0].second, QStringLiteral("274"));
+    ASSERT_EQ(model.Count(), 2);
+    EXPECT_EQ(FirstX(0), 3);
+    EXPECT_EQ(FirstX(1), 4);
+    EXPECT_EQ(textures->Alive.size(), 2u);
 }
 
 TEST_F(OgfReaderTest, MeshHeaderNeedsIdentifierOneOrSize44)
