@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr quint32 MeshHeaderId = 1;
 constexpr quint32 MeshHeaderSize = 44;
 constexpr qint64 HeaderChunkBytes = 52; // identifier, size and 44 data bytes
+// The levels of detail of a progressive mesh, after its indices.
+constexpr quint32 SlidingWindowChunk = 6;
 // Vertex records and indices are read and converted in blocks of this size.
 constexpr qint64 BlockBytes = 1024 * 1024;
 
@@ -172,6 +175,10 @@ private:
             index = out + count;
         });
         material.IndexCount = int(indexCount);
+        position += qint64(indexCount) * 2;
+        if (const std::optional<TRange> levels =
+                FindChunk(SlidingWindowChunk, position, mesh, QStringLiteral("список уровней детализации")))
+            KeepFirstLevel(material, *levels);
 
         if (m_model.m_textures) {
             const QString texturePath = HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds")));
@@ -180,6 +187,59 @@ private:
                 material.Texture = texture;
         }
         m_model.m_materials.push_back(std::move(material));
+    }
+
+    // A progressive mesh's indices hold the triangles of every level of
+    // detail one after the other; only the first, full-detail level is kept.
+    void KeepFirstLevel(TMaterial &material, const TRange &levels)
+    {
+        // Four reserved values and the level count, then per level the
+        // position of its first index (signed), its triangle count and its
+        // vertex count.
+        constexpr qint64 ListHeaderBytes = 20, LevelBytes = 8;
+        const quint32 count = ReadU32(levels.begin + 16, levels);
+        if (count == 0 || count > (levels.Size() - ListHeaderBytes) / LevelBytes) {
+            Fail(QStringLiteral("%1 уровней детализации в блоке размером %2 байт с позиции %3")
+                     .arg(count)
+                     .arg(levels.Size())
+                     .arg(levels.begin));
+        }
+        const QByteArray list = ReadBytes(levels.begin + ListHeaderBytes, qint64(count) * LevelBytes, levels);
+        qint64 firstIndex = 0, firstCount = 0;
+        for (quint32 level = 0; level < count; ++level) {
+            const char *entry = list.constData() + qsizetype(level) * LevelBytes;
+            const qint64 begin = qFromLittleEndian<qint32>(entry);
+            const qint64 indices = 3 * qint64(qFromLittleEndian<quint16>(entry + 4));
+            if (begin < 0 || begin + indices > material.IndexCount) {
+                Fail(QStringLiteral("уровень детализации %1 (индексы с %2 по %3) выходит за пределы %4 индексов сетки")
+                         .arg(level)
+                         .arg(begin)
+                         .arg(begin + indices)
+                         .arg(material.IndexCount));
+            }
+            if (level == 0) {
+                firstIndex = begin;
+                firstCount = indices;
+            }
+        }
+        std::vector<quint32> &all = material.Indices;
+        all.erase(all.begin() + firstIndex + firstCount, all.end());
+        all.erase(all.begin(), all.begin() + firstIndex);
+        material.IndexCount = int(firstCount);
+    }
+
+    // The data of the first chunk with the identifier id among the chunks
+    // that follow each other from position to the end of parent.
+    std::optional<TRange> FindChunk(quint32 id, qint64 position, const TRange &parent, const QString &what)
+    {
+        while (position != parent.end) {
+            const quint32 found = ReadU32(position, parent);
+            TRange chunk = ChunkData(position, parent, what);
+            if (found == id)
+                return chunk;
+            position = chunk.end;
+        }
+        return std::nullopt;
     }
 
     // The data of the chunk at position, which must lie within parent.

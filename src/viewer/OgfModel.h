@@ -22,7 +22,8 @@ struct TModelVertex {
 static_assert(sizeof(TModelVertex) == 20);
 static_assert(offsetof(TModelVertex, U) == 12);
 
-// One drawable mesh: a textured triangle list.
+// One drawable mesh: a textured triangle list. Of a progressive mesh, only
+// the triangles of its full-detail level are kept.
 struct TMaterial {
     std::vector<quint32> Indices; // three per triangle, each below VertexCount
     int IndexCount = 0;
@@ -76,7 +77,8 @@ public:
     // file shows "Модель не найдена!"; a mesh in a vertex format other than
     // the two known ones shows its number ("ident") and drops what was read
     // so far. Raises EInOutError when the file cannot be opened and
-    // EModelFileError when it is damaged; the model is then empty. What was
+    // EModelFileError when it is damaged (a level list of a progressive mesh
+    // that does not fit its indices too); the model is then empty. What was
     // read before is replaced.
     void LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui);
 

@@ -21,6 +21,17 @@ Mesh triangle(quint32 format = OneLinkFormat, const QByteArray &texture = "act\\
     return mesh;
 }
 
+// A quad whose full-detail level is its two triangles, followed by a level
+// of one triangle: nine indices in all.
+Mesh progressiveQuad()
+{
+    Mesh mesh = triangle();
+    mesh.vertices.push_back({7, 8, 9, 0, 0});
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    AddLowerLevels(mesh, {{3, 1, 2}});
+    return mesh;
+}
+
 // Where the counts of a mesh lie, the mesh's data starting at data.
 struct MeshOffsets {
     qsizetype textureSize, vertexCount, indexCount, firstIndex;
@@ -268,7 +279,7 @@ TEST_F(OgfReaderTest, LongDescriptionChunkIsPassedOver)
 TEST_F(OgfReaderTest, EveryTruncationOfTheMeshesIsRefused)
 {
     AddTexture(QStringLiteral("act/act_stalker.dds"));
-    const QByteArray full = SkinnedModel({triangle(OneLinkFormat), triangle(TwoLinkFormat)});
+    const QByteArray full = SkinnedModel({triangle(OneLinkFormat), progressiveQuad()});
     const ModelLayout layout = LayoutOf(full);
     quint32 childrenSize;
     std::memcpy(&childrenSize, full.constData() + layout.childrenSizeOffset, 4);
@@ -336,6 +347,105 @@ TEST_F(OgfReaderTest, InconsistentCountsAndSizesAreRefused)
         } catch (const EModelFileError &error) {
             EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Файл модели \"%1\" повреждён: ").arg(ModelPath())))
                 << error.what();
+            EXPECT_TRUE(error.Message().contains(c.problem)) << error.what();
+        }
+        EXPECT_EQ(model.Count(), 0);
+        EXPECT_TRUE(textures->Alive.empty());
+    }
+}
+
+TEST_F(OgfReaderTest, ProgressiveMeshKeepsItsFullDetailLevelOnly)
+{
+    const Mesh quad = progressiveQuad();
+    ASSERT_EQ(quad.indices.size(), 9u);
+    ASSERT_EQ(quad.levels.size(), 2u);
+    EXPECT_EQ(quad.levels[1].firstIndex, 6);
+    EXPECT_EQ(quad.levels[1].triangles, 1);
+    EXPECT_EQ(quad.levels[1].vertices, 4);
+
+    const struct {
+        const char *name;
+        std::vector<Level> levels;
+        std::vector<quint32> kept;
+    } cases[] = {
+        {"levels as written", quad.levels, {0, 1, 2, 0, 2, 3}},
+        {"full detail after a lower level", {{3, 1, 4}, {0, 1, 3}}, {0, 2, 3}},
+        {"one level of every index", {{0, 3, 4}}, {0, 1, 2, 0, 2, 3, 3, 1, 2}},
+        {"a first level of no triangles", {{0, 0, 0}, {0, 2, 4}}, {}},
+        {"no level list", {}, {0, 1, 2, 0, 2, 3, 3, 1, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh = quad;
+        mesh.levels = c.levels;
+        Load(SkinnedModel({mesh, triangle(TwoLinkFormat)}));
+        ASSERT_EQ(model.Count(), 2);
+        const TMaterial &material = model.Materials()[0];
+        EXPECT_EQ(material.Indices, c.kept);
+        EXPECT_EQ(material.IndexCount, int(c.kept.size()));
+        EXPECT_EQ(material.VertexCount, 4);
+        EXPECT_EQ(model.Materials()[1].IndexCount, 3) << "the next mesh is read after the level list";
+    }
+}
+
+TEST_F(OgfReaderTest, DamagedLevelListIsRefused)
+{
+    AddTexture(QStringLiteral("act/act_stalker.dds"));
+    const Mesh quad = progressiveQuad();
+    const QByteArray full = SkinnedModel({quad});
+    // The level list closes the only mesh: 20 bytes and 8 per level.
+    const qsizetype meshEnd = LayoutOf(full).childrenData + 8 + MeshData(quad).size();
+    const qsizetype list = meshEnd - 20 - 8 * 2;
+    const struct {
+        const char *name;
+        std::vector<Level> levels; // instead of the quad's
+        qsizetype offset = 0;      // or a u32 patched here
+        quint32 value = 0;
+        QString problem;
+    } cases[] = {
+        {"a lower level past the indices",
+         {{0, 2, 4}, {6, 2, 4}},
+         0,
+         0,
+         QStringLiteral("уровень детализации 1 (индексы с 6 по 12) выходит за пределы 9 индексов сетки")},
+        {"the first level past the indices",
+         {{6, 2, 4}, {6, 1, 4}},
+         0,
+         0,
+         QStringLiteral("уровень детализации 0 (индексы с 6 по 12)")},
+        {"a level before the indices",
+         {{-3, 1, 4}, {0, 2, 4}},
+         0,
+         0,
+         QStringLiteral("уровень детализации 0 (индексы с -3 по 0)")},
+        {"no levels", {}, list + 16, 0, QStringLiteral("0 уровней детализации в блоке размером 36 байт")},
+        {"more levels than the list holds",
+         {},
+         list + 16,
+         3,
+         QStringLiteral("3 уровней детализации в блоке размером 36 байт")},
+        {"a level count beyond any memory",
+         {},
+         list + 16,
+         0xFFFFFFFF,
+         QStringLiteral("4294967295 уровней детализации")},
+        {"a list larger than its mesh", {}, list - 4, 37, QStringLiteral("выходит за пределы: сетка")},
+        {"a list too short for its count", {}, list - 4, 19, QStringLiteral("данные обрываются")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = full;
+        if (c.offset != 0) {
+            PatchU32(bytes, c.offset, c.value);
+        } else {
+            Mesh mesh = quad;
+            mesh.levels = c.levels;
+            bytes = SkinnedModel({mesh});
+        }
+        try {
+            Load(bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const EModelFileError &error) {
             EXPECT_TRUE(error.Message().contains(c.problem)) << error.what();
         }
         EXPECT_EQ(model.Count(), 0);
