@@ -17,6 +17,9 @@ namespace {
 constexpr quint32 MeshHeaderId = 1;
 constexpr quint32 MeshHeaderSize = 44;
 constexpr qint64 HeaderChunkBytes = 52; // identifier, size and 44 data bytes
+// The model header's first data byte: the format version, 4 for the layout read here.
+constexpr qint64 FormatVersionOffset = 8;
+constexpr int FormatVersion = 4;
 // The levels of detail of a progressive mesh, after its indices.
 constexpr quint32 SlidingWindowChunk = 6;
 // Vertex records and indices are read and converted in blocks of this size.
@@ -57,6 +60,15 @@ EModelFileError::EModelFileError(const QString &fileName, const QString &problem
 {
 }
 
+EModelVersionError::EModelVersionError(const QString &fileName, int version)
+    : Exception(
+          QStringLiteral("Файл модели \"%1\" в формате версии %2 не поддерживается: читаются только модели версии %3")
+              .arg(fileName)
+              .arg(version)
+              .arg(FormatVersion))
+{
+}
+
 QString JoinPath(const QString &folder, const QString &name)
 {
     if (folder.endsWith(u'\\'))
@@ -81,6 +93,11 @@ public:
     void ReadModel()
     {
         const TRange file{0, m_size, QStringLiteral("файл")};
+        // Other versions lay out even the model header differently.
+        char version = 0;
+        Read(FormatVersionOffset, &version, 1, file);
+        if (quint8(version) != FormatVersion)
+            throw EModelVersionError(m_path, quint8(version));
         // The first chunk (the model header) is always 52 bytes; the second
         // (the description) is passed over by its size.
         const TRange description = ChunkData(HeaderChunkBytes, file, QStringLiteral("блок описания"));

@@ -61,6 +61,12 @@ public:
     EModelFileError(const QString &fileName, const QString &problem);
 };
 
+// A model file in a format version other than the one the reader knows (4).
+class EModelVersionError : public Exception {
+public:
+    EModelVersionError(const QString &fileName, int version);
+};
+
 // folder + name with exactly one backslash between them.
 QString JoinPath(const QString &folder, const QString &name);
 
@@ -76,7 +82,8 @@ public:
     // any letter case) with their textures below texturesFolder. A missing
     // file shows "Модель не найдена!"; a mesh in a vertex format other than
     // the two known ones shows its number ("ident") and drops what was read
-    // so far. Raises EInOutError when the file cannot be opened and
+    // so far. Raises EInOutError when the file cannot be opened,
+    // EModelVersionError when its format version is not 4 and
     // EModelFileError when it is damaged (a level list of a progressive mesh
     // that does not fit its indices too); the model is then empty. What was
     // read before is replaced.

@@ -453,6 +453,46 @@ TEST_F(OgfReaderTest, DamagedLevelListIsRefused)
     }
 }
 
+TEST_F(OgfReaderTest, OtherFormatVersionsAreRefusedByName)
+{
+    AddTexture(QStringLiteral("act/act_stalker.dds"));
+    // Version 3 as the older tools write it: a model header of 4 bytes
+    // (version, type, flags), so nothing lies where version 4 has its chunks.
+    QByteArray version3 = Chunk(1, QByteArray("\x03\x03\x00\x00", 4));
+    version3 += Chunk(18, QByteArray("actors\\stalker\\model.object\0", 28));
+    version3 += Chunk(9, ChildrenData({MeshData(triangle())}));
+    const auto withVersion = [](char version) {
+        QByteArray bytes = SkinnedModel({triangle()});
+        bytes[8] = version;
+        return bytes;
+    };
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int version;
+    } cases[] = {
+        {"version 3", version3, 3},
+        {"version 0", withVersion(0), 0},
+        {"version 5", withVersion(5), 5},
+        {"version 255", withVersion(char(255)), 255},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Load(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const EModelVersionError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("Файл модели \"%1\" в формате версии %2 не поддерживается: "
+                                                      "читаются только модели версии 4")
+                                           .arg(ModelPath())
+                                           .arg(c.version));
+        }
+        EXPECT_EQ(model.Count(), 0);
+        EXPECT_TRUE(textures->Requested.isEmpty());
+        EXPECT_TRUE(ui.Messages.empty());
+    }
+}
+
 TEST_F(OgfReaderTest, TexturesGoWithTheModel)
 {
     AddTexture(QStringLiteral("act/act_stalker.dds"));

@@ -175,6 +175,24 @@ TEST_F(RenderFrameTest, ProgressiveMeshIsDrawnAtItsFullDetailLevelOnly)
     EXPECT_GT(CountColour(allFloor, qRgb(0, 0, 255)), halfPixels + Size * 4);
 }
 
+TEST_F(RenderFrameTest, GridStaysAfterARefusedModel)
+{
+    ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(0, 0, 255))));
+    QByteArray version3 = SkinnedModel({floorMesh(OneLinkFormat, "act\\floor")});
+    version3[8] = 3;
+    folder.Write(QStringLiteral("meshes/old.ogf"), version3);
+    folder.Write(QStringLiteral("meshes/short.ogf"), version3.left(100));
+    for (const char *file : {"old", "short"}) {
+        SCOPED_TRACE(file);
+        EXPECT_THROW(ReplaceCurrentModel(
+                         state, folder.Path() + QStringLiteral("\\meshes\\%1.ogf").arg(QLatin1StringView(file)), ui),
+                     Exception);
+        const QImage image = Frame();
+        EXPECT_GT(CountColour(image, GridColour()), Size);
+        EXPECT_EQ(CountColour(image, GridColour()) + CountColour(image, qRgb(0, 0, 0)), Size * Size);
+    }
+}
+
 TEST_F(RenderFrameTest, ModelTexturesAreDeletedWithTheModel)
 {
     ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(255, 0, 0))));
