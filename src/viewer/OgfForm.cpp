@@ -117,6 +117,7 @@ TOgfForm::TOgfForm() : ui(std::make_unique<Ui::TOgfForm>())
 
     LoadModel.Owner = this;
     LoadModel.Filter = QStringLiteral("Stalker Objects|*.ogf");
+    LoadModel.DefaultExt = QStringLiteral("ogf");
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(500);

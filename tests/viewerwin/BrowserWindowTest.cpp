@@ -224,6 +224,7 @@ TEST_F(BrowserTest, OpenOgfCancelledOrChosenClearsTheListsAndEnablesInstall)
         const ScriptedDialogs::Shown &dialog = dialogs->History().first();
         EXPECT_EQ(dialog.Kind, u"open"_s);
         EXPECT_EQ(dialog.File.Filter, u"Stalker Objects|*.ogf"_s);
+        EXPECT_EQ(dialog.File.DefaultExt, u"ogf"_s);
         EXPECT_EQ(dialog.File.FileName, QString());
         EXPECT_EQ(dialog.Owner, OgfForm);
         EXPECT_FALSE(Button(u"ButtonChange"_s).isEnabled());
