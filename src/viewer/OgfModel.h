@@ -15,6 +15,10 @@
 // One vertex as the drawing hands it to OpenGL: stride 20 bytes, position at
 // byte 0, texture coordinates at byte 12.
 struct TModelVertex {
+    // Left unset: the reader fills every vertex it makes room for.
+    TModelVertex() {}
+    TModelVertex(float x, float y, float z, float u, float v) : X(x), Y(y), Z(z), U(u), V(v) {}
+
     float X, Y, Z;
     float U; // as in the file
     float V; // the file's value negated

@@ -105,8 +105,11 @@ TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
     ASSERT_EQ(model.Count(), 1);
     const TMaterial &material = model.Materials()[0];
     ASSERT_EQ(material.VertexCount, 40001);
-    for (int i : {0, 17475, 17476, 40000}) // 17476 records of 60 bytes fit in the first megabyte
-        EXPECT_EQ(material.Vertices[i].X, float(i));
+    // Every vertex, across the blocks the file is read in.
+    int misplaced = 0;
+    for (int i = 0; i < material.VertexCount; ++i)
+        misplaced += material.Vertices[i].X == float(i) ? 0 : 1;
+    EXPECT_EQ(misplaced, 0);
     ASSERT_EQ(material.IndexCount, 600000);
     EXPECT_EQ(material.Indices[0], 40000u);
     EXPECT_EQ(material.Indices[1], 32768u);
