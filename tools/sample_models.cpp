@@ -1,9 +1,12 @@
 // Writes the sample game data's character models and their textures:
-//   meshes/actors/stalker_neutral/stalker_neutral_1.ogf  one mesh, one bone link per vertex,
+//   meshes/actors/stalker_neutral/stalker_neutral_1.ogf  one progressive mesh (three levels of
+//                                                        detail), one bone link per vertex,
 //                                                        DXT1 texture with mip levels
 //   meshes/actors/stalker_bandit/stalker_bandit_2.ogf    body and head meshes, two bone links,
 //                                                        uncompressed body texture, DXT1 head
-//   meshes/actors/stalker_dolg/stalker_dolg_1.ogf        one mesh, one bone link, DXT1 texture
+//   meshes/actors/stalker_dolg/stalker_dolg_1.ogf        body, head and backpack meshes, each
+//                                                        progressive, one bone link, DXT1
+//                                                        textures
 // Usage: sample_models <game data folder>
 
 #include "fixtures/ModelBytes.h"
@@ -84,6 +87,32 @@ void addHead(Mesh &mesh)
     addBox(mesh, {0, 1.66f, 0, 0.1f, 0.14f, 0.11f, Skin, Face});
 }
 
+// A pack on the figure's back, away from the front view.
+Mesh backpack(const QByteArray &texture)
+{
+    Mesh mesh;
+    mesh.textureChunk = TextureChunkData(texture, "models\\model");
+    constexpr TextureArea whole = {0, 0, 1, 1};
+    addBox(mesh, {0, 1.22f, 0.2f, 0.17f, 0.2f, 0.08f, whole, whole});
+    return mesh;
+}
+
+// Gives a mesh of boxes two lower levels of detail, as the game's
+// progressive meshes have: the boxes without their top and bottom faces,
+// then with their front and back faces only.
+Mesh progressive(Mesh mesh)
+{
+    constexpr std::size_t faceIndices = 6, boxIndices = 6 * faceIndices;
+    std::vector<quint16> sides, frontAndBack;
+    for (std::size_t box = 0; box < mesh.indices.size(); box += boxIndices) {
+        const auto first = mesh.indices.begin() + qsizetype(box);
+        sides.insert(sides.end(), first, first + 4 * faceIndices);
+        frontAndBack.insert(frontAndBack.end(), first, first + 2 * faceIndices);
+    }
+    AddLowerLevels(mesh, {sides, frontAndBack});
+    return mesh;
+}
+
 // Texture colours, 0xAARRGGBB, by area of the layout above.
 using Palette = quint32 (*)(int x, int y, int size);
 
@@ -123,6 +152,14 @@ quint32 banditColour(int x, int y, int size)
     if (x < size / 2)
         return ((x / 4 + y / 4) % 2) ? 0xFF2F4A7A : 0xFF36538A; // jeans
     return faceOrSkin(x, y, size, 0xFFC89070);
+}
+
+quint32 backpackColour(int x, int y, int)
+{
+    // Canvas with straps.
+    if (x % 32 < 4)
+        return 0xFF2E2A20;
+    return ((x / 8 + y / 8) % 2) ? 0xFF5A5236 : 0xFF615A3C;
 }
 
 quint32 dolgColour(int x, int y, int size)
@@ -166,6 +203,7 @@ int main(int argc, char **argv)
 
     Mesh neutral = body(OneLinkFormat, "act\\act_stalker_neutral");
     addHead(neutral);
+    neutral = progressive(neutral);
 
     const Mesh banditBody = body(TwoLinkFormat, "act\\act_bandit_body");
     Mesh banditHead;
@@ -174,8 +212,12 @@ int main(int argc, char **argv)
     banditHead.textureChunk = TextureChunkData("act\\Act_Bandit_Head", "models\\model");
     addHead(banditHead);
 
-    Mesh dolg = body(OneLinkFormat, "act\\act_stalker_dolg");
-    addHead(dolg);
+    const Mesh dolgBody = progressive(body(OneLinkFormat, "act\\act_stalker_dolg"));
+    Mesh dolgHead;
+    dolgHead.textureChunk = TextureChunkData("act\\act_stalker_dolg", "models\\model");
+    addHead(dolgHead);
+    dolgHead = progressive(dolgHead);
+    const Mesh dolgPack = progressive(backpack("act\\act_backpack"));
 
     const bool written =
         write(at("meshes/actors/stalker_neutral/stalker_neutral_1.ogf"), SkinnedModel({neutral})) &&
@@ -183,7 +225,8 @@ int main(int argc, char **argv)
         write(at("meshes/actors/stalker_bandit/stalker_bandit_2.ogf"), SkinnedModel({banditBody, banditHead})) &&
         write(at("textures/act/act_bandit_body.dds"), DdsUncompressed(128, 128, 32, texture(banditColour, 128))) &&
         write(at("textures/act/act_bandit_head.dds"), DdsDxt1(128, 128, texture(banditColour, 128), 8)) &&
-        write(at("meshes/actors/stalker_dolg/stalker_dolg_1.ogf"), SkinnedModel({dolg})) &&
-        write(at("textures/act/act_stalker_dolg.dds"), DdsDxt1(128, 128, texture(dolgColour, 128), 8));
+        write(at("meshes/actors/stalker_dolg/stalker_dolg_1.ogf"), SkinnedModel({dolgBody, dolgHead, dolgPack})) &&
+        write(at("textures/act/act_stalker_dolg.dds"), DdsDxt1(128, 128, texture(dolgColour, 128), 8)) &&
+        write(at("textures/act/act_backpack.dds"), DdsDxt1(64, 64, texture(backpackColour, 64), 7));
     return written ? 0 : 1;
 }

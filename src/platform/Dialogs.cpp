@@ -7,6 +7,15 @@
 
 namespace {
 
+QString startOf(const TFileDialogRequest &request)
+{
+    if (request.InitialDir.isEmpty())
+        return request.FileName;
+    if (request.FileName.isEmpty())
+        return request.InitialDir;
+    return request.InitialDir + u'/' + request.FileName;
+}
+
 class QtDialogs final : public TDialogs {
 public:
     void ShowMessageBox(const TMessageBox &box) override
@@ -17,16 +26,17 @@ public:
 
     std::optional<QString> OpenFile(const TFileDialogRequest &request) override
     {
-        const QString file = QFileDialog::getOpenFileName(request.Owner, request.Title, startOf(request),
-                                                          QtFileFilter(request.Filter));
-        return chosen(file);
+        const std::unique_ptr<QFileDialog> dialog = NewOpenFileDialog(request);
+        if (dialog->exec() != QDialog::Accepted)
+            return std::nullopt;
+        return chosen(dialog->selectedFiles().value(0));
     }
 
     std::optional<QString> SaveFile(const TFileDialogRequest &request) override
     {
-        const QString file = QFileDialog::getSaveFileName(request.Owner, request.Title, startOf(request),
-                                                          QtFileFilter(request.Filter), nullptr,
-                                                          QFileDialog::DontConfirmOverwrite);
+        const QString file =
+            QFileDialog::getSaveFileName(request.Owner, request.Title, startOf(request), QtFileFilter(request.Filter),
+                                         nullptr, QFileDialog::DontConfirmOverwrite);
         return chosen(file);
     }
 
@@ -61,15 +71,6 @@ private:
         return QMessageBox::NoIcon;
     }
 
-    static QString startOf(const TFileDialogRequest &request)
-    {
-        if (request.InitialDir.isEmpty())
-            return request.FileName;
-        if (request.FileName.isEmpty())
-            return request.InitialDir;
-        return request.InitialDir + u'/' + request.FileName;
-    }
-
     static std::optional<QString> chosen(const QString &path)
     {
         if (path.isEmpty())
@@ -96,6 +97,16 @@ std::unique_ptr<TDialogs> InstallDialogs(std::unique_ptr<TDialogs> dialogs)
     std::unique_ptr<TDialogs> previous = std::move(current());
     current() = std::move(dialogs);
     return previous;
+}
+
+std::unique_ptr<QFileDialog> NewOpenFileDialog(const TFileDialogRequest &request)
+{
+    auto dialog =
+        std::make_unique<QFileDialog>(request.Owner, request.Title, startOf(request), QtFileFilter(request.Filter));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix(request.DefaultExt);
+    return dialog;
 }
 
 QString QtFileFilter(const QString &filter)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 enum class TMessageIcon { None, Error, Warning, Information };
@@ -25,6 +26,9 @@ struct TFileDialogRequest {
     QString Filter;
     QString InitialDir;
     QString FileName;
+    // Added, after a dot, to a file name typed without an extension; empty
+    // for none.
+    QString DefaultExt;
 };
 
 struct TFolderDialogRequest {
@@ -51,6 +55,9 @@ public:
 TDialogs &Dialogs();
 // Replaces the dialogs in use and returns the previous ones.
 std::unique_ptr<TDialogs> InstallDialogs(std::unique_ptr<TDialogs> dialogs);
+
+// The Qt dialog that OpenFile runs for request: one existing file.
+std::unique_ptr<QFileDialog> NewOpenFileDialog(const TFileDialogRequest &request);
 
 // "Stalker Objects|*.ogf" → "Stalker Objects (*.ogf)", one entry per pair.
 QString QtFileFilter(const QString &filter);

@@ -10,6 +10,7 @@
 #include "viewer/ModelRenderer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -116,6 +117,7 @@ TOgfForm::TOgfForm() : ui(std::make_unique<Ui::TOgfForm>())
 
     LoadModel.Owner = this;
     LoadModel.Filter = QStringLiteral("Stalker Objects|*.ogf");
+    LoadModel.DefaultExt = QStringLiteral("ogf");
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(500);
@@ -254,6 +256,12 @@ void TOgfForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     Application->Guard([this] { FormResize(); });
+}
+
+void TOgfForm::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
 }
 
 void TOgfForm::FormResize()

@@ -108,6 +108,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Closing only hides the window: a closed top-level window loses its
+    // native window, and with it the drawing surface that textures are
+    // loaded and deleted on while the viewer is not shown.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -16,8 +17,13 @@ namespace {
 constexpr quint32 MeshHeaderId = 1;
 constexpr quint32 MeshHeaderSize = 44;
 constexpr qint64 HeaderChunkBytes = 52; // identifier, size and 44 data bytes
-// Vertex records and indices are read and converted in blocks of this size.
-constexpr qint64 BlockBytes = 1024 * 1024;
+// The model header's first data byte: the format version, 4 for the layout read here.
+constexpr qint64 FormatVersionOffset = 8;
+constexpr int FormatVersion = 4;
+// The file is read in blocks of this size.
+constexpr qint64 BlockBytes = 256 * 1024;
+// The levels of detail of a progressive mesh, after its indices.
+constexpr quint32 SlidingWindowChunk = 6;
 
 struct TVertexLayout {
     quint32 format;
@@ -39,6 +45,21 @@ const TVertexLayout *layoutOf(quint32 format)
     return nullptr;
 }
 
+// Widens count 16-bit indices to out; true when one of them is vertexCount or
+// above. Out of line, the compiler vectorises the loop; inlined into the mesh
+// reader, it does not (measured: three times slower).
+[[gnu::noinline]] bool widenIndices(const char *indices, quint32 *out, qsizetype count, quint32 vertexCount)
+{
+    const auto limit = qint32(std::min<quint32>(vertexCount, 0x10000));
+    qint32 outside = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qint32 value = qFromLittleEndian<quint16>(indices + 2 * i);
+        out[i] = quint32(value);
+        outside |= qint32(value >= limit);
+    }
+    return outside != 0;
+}
+
 float floatAt(const char *bytes)
 {
     const quint32 raw = qFromLittleEndian<quint32>(bytes);
@@ -54,6 +75,15 @@ EModelFileError::EModelFileError(const QString &fileName, const QString &problem
 {
 }
 
+EModelVersionError::EModelVersionError(const QString &fileName, int version)
+    : Exception(
+          QStringLiteral("Файл модели \"%1\" в формате версии %2 не поддерживается: читаются только модели версии %3")
+              .arg(fileName)
+              .arg(version)
+              .arg(FormatVersion))
+{
+}
+
 QString JoinPath(const QString &folder, const QString &name)
 {
     if (folder.endsWith(u'\\'))
@@ -61,9 +91,12 @@ QString JoinPath(const QString &folder, const QString &name)
     return folder + u'\\' + name;
 }
 
-// Reads one file into a model. Every read is checked against the part of the
-// file it belongs to (the file, the children chunk, one mesh), so a damaged
-// file is refused before anything is read out of bounds.
+// Reads one file into a model. The file is read once, front to back, into a
+// buffer of its size, in blocks just ahead of the parse, so that what is
+// converted was read a moment before; a small file takes one read. Every
+// access is checked against the part of the file it belongs to (the file,
+// the children chunk, one mesh), so a damaged file is refused before
+// anything is read out of bounds.
 class TOGFModel::TReader {
 public:
     TReader(TOGFModel &model, const QString &path, const QString &texturesFolder, IModelReaderUi &ui)
@@ -72,25 +105,34 @@ public:
         errno = 0;
         if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             throw EInOutError::FromErrno(errno != 0 ? errno : ENOENT);
-        m_size = m_file.size();
+        m_bytes = QByteArray(m_file.size(), Qt::Uninitialized);
     }
 
     void ReadModel()
     {
-        const TRange file{0, m_size, QStringLiteral("файл")};
+        const TRange file{0, m_bytes.size(), QStringLiteral("файл")};
+        // Other versions lay out even the model header differently.
+        const auto version = quint8(*Data(FormatVersionOffset, 1, file));
+        if (version != FormatVersion)
+            throw EModelVersionError(m_path, version);
         // The first chunk (the model header) is always 52 bytes; the second
         // (the description) is passed over by its size.
         const TRange description = ChunkData(HeaderChunkBytes, file, QStringLiteral("блок описания"));
         const TRange children = ChunkData(description.end, file, QStringLiteral("блок потомков"));
-        if (children.Size() == 0)
-            return;
-        const TRange first = ChunkData(children.begin, children, QStringLiteral("сетка"));
-        ReadOgfMesh(first);
-        if (children.Size() != first.Size() + 8)
-            ReadOgfMesh(ChunkData(first.end, children, QStringLiteral("сетка")));
+        for (qint64 position = children.begin; position != children.end;) {
+            const TRange mesh = ChunkData(position, children, QStringLiteral("сетка"));
+            ReadOgfMesh(mesh);
+            position = mesh.end;
+        }
     }
 
 private:
+    // Indices [first, first + count) of a mesh.
+    struct TIndexRange {
+        quint32 first = 0;
+        quint32 count = 0;
+    };
+
     // Bytes [begin, end) of the file, and what they are, for messages.
     struct TRange {
         qint64 begin;
@@ -134,16 +176,17 @@ private:
         const qint64 vertexBytes = qint64(vertexCount) * layout->recordSize;
         material.Vertices.resize(vertexCount);
         TModelVertex *vertex = material.Vertices.data();
-        ReadRecords(position, vertexCount, layout->recordSize, mesh,
-                    [&vertex, layout](const char *records, qint64 count) {
-                        const qint64 size = layout->recordSize, xyz = layout->position, uv = layout->texture;
-                        TModelVertex *out = vertex;
-                        for (const char *record = records; record != records + count * size; record += size) {
-                            *out++ = {floatAt(record + xyz), floatAt(record + xyz + 4), floatAt(record + xyz + 8),
-                                      floatAt(record + uv), -floatAt(record + uv + 4)};
-                        }
-                        vertex = out;
-                    });
+        const qint64 size = layout->recordSize, xyz = layout->position, uv = layout->texture;
+        // Block by block, each converted right after it was read.
+        const qint64 perBlock = std::max<qint64>(1, BlockBytes / size);
+        for (qint64 first = 0; first < vertexCount; first += perBlock) {
+            const qint64 blockBytes = std::min<qint64>(perBlock, vertexCount - first) * size;
+            const char *records = Data(position + first * size, blockBytes, mesh);
+            for (const char *record = records; record != records + blockBytes; record += size) {
+                *vertex++ = {floatAt(record + xyz), floatAt(record + xyz + 4), floatAt(record + xyz + 8),
+                             floatAt(record + uv), -floatAt(record + uv + 4)};
+            }
+        }
         material.VertexCount = int(vertexCount);
         position += vertexBytes;
 
@@ -156,23 +199,19 @@ private:
                      .arg(position)
                      .arg(mesh.end - position));
         }
-        material.Indices.resize(indexCount);
-        quint32 *index = material.Indices.data();
-        ReadRecords(position, indexCount, 2, mesh, [&index, vertexCount, this](const char *indices, qint64 count) {
-            quint32 *out = index;
-            bool outside = false;
-            for (qint64 i = 0; i < count; ++i) {
-                const quint32 value = qFromLittleEndian<quint16>(indices + 2 * i);
-                out[i] = value;
-                outside |= value >= vertexCount;
-            }
-            if (outside) {
-                const quint32 *wrong = std::find_if(out, out + count, [&](quint32 i) { return i >= vertexCount; });
-                Fail(QStringLiteral("индекс %1 указывает за пределы %2 вершин сетки").arg(*wrong).arg(vertexCount));
-            }
-            index = out + count;
-        });
-        material.IndexCount = int(indexCount);
+        const char *indices = Data(position, qint64(indexCount) * 2, mesh);
+        position += qint64(indexCount) * 2;
+        TIndexRange drawn{0, indexCount};
+        if (const std::optional<TRange> levels =
+                FindChunk(SlidingWindowChunk, position, mesh, QStringLiteral("список уровней детализации")))
+            drawn = FirstLevel(*levels, indexCount);
+        material.Indices.resize(drawn.count);
+        if (widenIndices(indices + 2 * qint64(drawn.first), material.Indices.data(), drawn.count, vertexCount)) {
+            const std::vector<quint32> &read = material.Indices;
+            const quint32 wrong = *std::find_if(read.begin(), read.end(), [&](quint32 i) { return i >= vertexCount; });
+            Fail(QStringLiteral("индекс %1 указывает за пределы %2 вершин сетки").arg(wrong).arg(vertexCount));
+        }
+        material.IndexCount = int(drawn.count);
 
         if (m_model.m_textures) {
             const QString texturePath = HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds")));
@@ -180,7 +219,56 @@ private:
             if (m_model.m_textures->LoadDDSTexture(texturePath, texture) == 0)
                 material.Texture = texture;
         }
-        m_model.m_materials[m_model.m_count++] = std::move(material);
+        m_model.m_materials.push_back(std::move(material));
+    }
+
+    // The indices to draw of a progressive mesh, whose indices hold the
+    // triangles of every level of detail one after the other: those of its
+    // first, full-detail level.
+    TIndexRange FirstLevel(const TRange &levels, quint32 indexCount)
+    {
+        // Four reserved values and the level count, then per level the
+        // position of its first index (signed), its triangle count and its
+        // vertex count.
+        constexpr qint64 ListHeaderBytes = 20, LevelBytes = 8;
+        const quint32 count = ReadU32(levels.begin + 16, levels);
+        if (count == 0 || count > (levels.Size() - ListHeaderBytes) / LevelBytes) {
+            Fail(QStringLiteral("%1 уровней детализации в блоке размером %2 байт с позиции %3")
+                     .arg(count)
+                     .arg(levels.Size())
+                     .arg(levels.begin));
+        }
+        const char *list = Data(levels.begin + ListHeaderBytes, qint64(count) * LevelBytes, levels);
+        TIndexRange first;
+        for (quint32 level = 0; level < count; ++level) {
+            const char *entry = list + qsizetype(level) * LevelBytes;
+            const qint64 begin = qFromLittleEndian<qint32>(entry);
+            const qint64 indices = 3 * qint64(qFromLittleEndian<quint16>(entry + 4));
+            if (begin < 0 || begin + indices > indexCount) {
+                Fail(QStringLiteral("уровень детализации %1 (индексы с %2 по %3) выходит за пределы %4 индексов сетки")
+                         .arg(level)
+                         .arg(begin)
+                         .arg(begin + indices)
+                         .arg(indexCount));
+            }
+            if (level == 0)
+                first = {quint32(begin), quint32(indices)};
+        }
+        return first;
+    }
+
+    // The data of the first chunk with the identifier id among the chunks
+    // that follow each other from position to the end of parent.
+    std::optional<TRange> FindChunk(quint32 id, qint64 position, const TRange &parent, const QString &what)
+    {
+        while (position != parent.end) {
+            const quint32 found = ReadU32(position, parent);
+            TRange chunk = ChunkData(position, parent, what);
+            if (found == id)
+                return chunk;
+            position = chunk.end;
+        }
+        return std::nullopt;
     }
 
     // The data of the chunk at position, which must lie within parent.
@@ -198,7 +286,8 @@ private:
         return {begin, begin + size, what};
     }
 
-    void Read(qint64 position, char *destination, qint64 count, const TRange &range)
+    // The count bytes at position, which must lie within range.
+    const char *Data(qint64 position, qint64 count, const TRange &range)
     {
         if (position < range.begin || count > range.end - position) {
             Fail(QStringLiteral("данные обрываются: с позиции %1 нужно %2 байт, а %3 кончается на позиции %4")
@@ -207,39 +296,30 @@ private:
                      .arg(range.what)
                      .arg(range.end));
         }
-        if (count == 0)
-            return;
-        if (!m_file.seek(position) || m_file.read(destination, count) != count)
-            Fail(QStringLiteral("не удалось прочитать %1 байт с позиции %2").arg(count).arg(position));
+        Load(position + count);
+        return m_bytes.constData() + position;
+    }
+
+    // Reads the file on up to at least end (which lies within the file).
+    void Load(qint64 end)
+    {
+        while (m_loaded < end) {
+            const qint64 block = std::min(BlockBytes, m_bytes.size() - m_loaded);
+            const qint64 read = m_file.read(m_bytes.data() + m_loaded, block);
+            if (read <= 0)
+                Fail(QStringLiteral("не удалось прочитать %1 байт с позиции %2").arg(block).arg(m_loaded));
+            m_loaded += read;
+        }
     }
 
     quint32 ReadU32(qint64 position, const TRange &range)
     {
-        char bytes[4];
-        Read(position, bytes, 4, range);
-        return qFromLittleEndian<quint32>(bytes);
+        return qFromLittleEndian<quint32>(Data(position, 4, range));
     }
 
     QByteArray ReadBytes(qint64 position, qint64 count, const TRange &range)
     {
-        QByteArray bytes(count, Qt::Uninitialized);
-        Read(position, bytes.data(), count, range);
-        return bytes;
-    }
-
-    // Reads count records of size bytes from position in blocks, handing each
-    // block and the number of records in it to take.
-    template <typename Take>
-    void ReadRecords(qint64 position, qint64 count, qint64 size, const TRange &range, Take take)
-    {
-        const qint64 perBlock = std::max<qint64>(1, BlockBytes / size);
-        for (qint64 first = 0; first < count; first += perBlock) {
-            const qint64 records = std::min(perBlock, count - first);
-            if (qint64(m_block.size()) < records * size)
-                m_block.resize(std::size_t(records * size));
-            Read(position + first * size, m_block.data(), records * size, range);
-            take(m_block.data(), records);
-        }
+        return QByteArray(Data(position, count, range), qsizetype(count));
     }
 
     [[noreturn]] void Fail(const QString &problem) const { throw EModelFileError(m_path, problem); }
@@ -247,10 +327,10 @@ private:
     TOGFModel &m_model;
     QString m_path;
     QFile m_file;
-    qint64 m_size = 0;
+    QByteArray m_bytes;  // the file's size
+    qint64 m_loaded = 0; // how much of it was read
     QString m_texturesFolder;
     IModelReaderUi &m_ui;
-    std::vector<char> m_block;
 };
 
 TOGFModel::TOGFModel(std::shared_ptr<TTextureLoader> textures) : m_textures(std::move(textures)) {}
@@ -262,12 +342,11 @@ TOGFModel::~TOGFModel()
 
 void TOGFModel::Clear()
 {
-    for (int i = 0; i < m_count; ++i) {
-        if (m_materials[i].Texture != 0 && m_textures)
-            m_textures->DeleteTexture(m_materials[i].Texture);
-        m_materials[i] = TMaterial();
+    for (const TMaterial &material : m_materials) {
+        if (material.Texture != 0 && m_textures)
+            m_textures->DeleteTexture(material.Texture);
     }
-    m_count = 0;
+    m_materials.clear();
 }
 
 void TOGFModel::LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui)

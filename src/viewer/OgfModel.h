@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -16,6 +15,10 @@
 // One vertex as the drawing hands it to OpenGL: stride 20 bytes, position at
 // byte 0, texture coordinates at byte 12.
 struct TModelVertex {
+    // Left unset: the reader fills every vertex it makes room for.
+    TModelVertex() {}
+    TModelVertex(float x, float y, float z, float u, float v) : X(x), Y(y), Z(z), U(u), V(v) {}
+
     float X, Y, Z;
     float U; // as in the file
     float V; // the file's value negated
@@ -23,7 +26,8 @@ struct TModelVertex {
 static_assert(sizeof(TModelVertex) == 20);
 static_assert(offsetof(TModelVertex, U) == 12);
 
-// One drawable mesh: a textured triangle list.
+// One drawable mesh: a textured triangle list. Of a progressive mesh, only
+// the triangles of its full-detail level are kept.
 struct TMaterial {
     std::vector<quint32> Indices; // three per triangle, each below VertexCount
     int IndexCount = 0;
@@ -61,34 +65,40 @@ public:
     EModelFileError(const QString &fileName, const QString &problem);
 };
 
+// A model file in a format version other than the one the reader knows (4).
+class EModelVersionError : public Exception {
+public:
+    EModelVersionError(const QString &fileName, int version);
+};
+
 // folder + name with exactly one backslash between them.
 QString JoinPath(const QString &folder, const QString &name);
 
 class TOGFModel {
 public:
-    static constexpr int MaxMaterials = 2;
-
     // textures may be null: the meshes are then read without textures.
     explicit TOGFModel(std::shared_ptr<TTextureLoader> textures = nullptr);
     ~TOGFModel(); // deletes the model's textures
     TOGFModel(const TOGFModel &) = delete;
     TOGFModel &operator=(const TOGFModel &) = delete;
 
-    // Reads the first one or two meshes of the OGF file at path (a game path:
-    // backslashes and any letter case) with their textures below
-    // texturesFolder. A missing file shows "Модель не найдена!"; a mesh in a
-    // vertex format other than the two known ones shows its number ("ident")
-    // and drops what was read so far. Raises EInOutError when the file cannot
-    // be opened and EModelFileError when it is damaged; the model is then
-    // empty. What was read before is replaced.
+    // Reads every mesh of the OGF file at path (a game path: backslashes and
+    // any letter case) with their textures below texturesFolder. A missing
+    // file shows "Модель не найдена!"; a mesh in a vertex format other than
+    // the two known ones shows its number ("ident") and drops what was read
+    // so far. Raises EInOutError when the file cannot be opened,
+    // EModelVersionError when its format version is not 4 and
+    // EModelFileError when it is damaged (a level list of a progressive mesh
+    // that does not fit its indices too); the model is then empty. What was
+    // read before is replaced.
     void LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui);
 
     // Draws the materials with the current OpenGL state (ModelRenderer.cpp).
     void Draw() const;
 
-    int Count() const { return m_count; }
-    // The meshes read, in file order (the first Count() materials).
-    std::span<const TMaterial> Materials() const { return {m_materials.data(), std::size_t(m_count)}; }
+    int Count() const { return int(m_materials.size()); }
+    // The meshes read, in file order.
+    std::span<const TMaterial> Materials() const { return m_materials; }
 
 private:
     class TReader;
@@ -96,6 +106,5 @@ private:
     void Clear();
 
     std::shared_ptr<TTextureLoader> m_textures;
-    std::array<TMaterial, MaxMaterials> m_materials;
-    int m_count = 0;
+    std::vector<TMaterial> m_materials;
 };

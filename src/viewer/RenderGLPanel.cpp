@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 namespace {
 
@@ -66,11 +65,6 @@ void TRenderGLWindow::mouseMoveEvent(QMouseEvent *event)
 void TRenderGLWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     emit m_panel.OnMouseUp(&m_panel, event->button(), shiftOf(event), event->position().toPoint());
-}
-
-void TRenderGLWindow::wheelEvent(QWheelEvent *event)
-{
-    emit m_panel.OnMouseWheel(&m_panel, event->angleDelta().y(), shiftOf(event));
 }
 
 TRenderGLPanel::TRenderGLPanel(QWidget *parent) : QWidget(parent), m_window(new TRenderGLWindow(*this))

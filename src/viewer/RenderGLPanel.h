@@ -2,7 +2,8 @@
 // The control the viewer draws into with OpenGL. It hosts a native window of
 // its own (the GL surface) and paints nothing itself; the pointer's events on
 // that window come out of the panel as its own signals, in the panel's client
-// pixels.
+// pixels. The wheel is not one of them: the viewer window takes it while the
+// panel has the focus, wherever in the window the pointer is.
 
 #include <QPoint>
 #include <QWidget>
@@ -28,7 +29,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     TRenderGLPanel &m_panel;
@@ -49,8 +49,6 @@ signals:
     void OnMouseDown(TRenderGLPanel *sender, Qt::MouseButton button, TShiftState shift, QPoint position);
     void OnMouseMove(TRenderGLPanel *sender, TShiftState shift, QPoint position);
     void OnMouseUp(TRenderGLPanel *sender, Qt::MouseButton button, TShiftState shift, QPoint position);
-    // delta in eighths of a degree, 120 per notch
-    void OnMouseWheel(TRenderGLPanel *sender, int delta, TShiftState shift);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

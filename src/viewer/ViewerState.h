@@ -32,5 +32,6 @@ struct TViewerState {
 // old model and its textures freed, a new model created (resetting the camera
 // to the perspective view when Reset_Camera_enabled is set) and read, then
 // ModelLoaded true, also when the file was missing. An error of the reader
-// propagates with ModelLoaded still false and an empty model.
+// propagates with an empty model, ModelLoaded true as well, so that the
+// grid is still drawn.
 void ReplaceCurrentModel(TViewerState &state, const QString &path, IModelReaderUi &ui);

@@ -22,6 +22,17 @@ Mesh triangle(quint32 format = OneLinkFormat, const QByteArray &texture = "act\\
     return mesh;
 }
 
+// A quad whose full-detail level is its two triangles, followed by a level
+// of one triangle: nine indices in all.
+Mesh progressiveQuad()
+{
+    Mesh mesh = triangle();
+    mesh.vertices.push_back({7, 8, 9, 0, 0});
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    AddLowerLevels(mesh, {{3, 1, 2}});
+    return mesh;
+}
+
 // Where the counts of a mesh lie, the mesh's data starting at data.
 struct MeshOffsets {
     qsizetype textureSize, vertexCount, indexCount, firstIndex;
@@ -95,8 +106,11 @@ TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
     ASSERT_EQ(model.Count(), 1);
     const TMaterial &material = model.Materials()[0];
     ASSERT_EQ(material.VertexCount, 40001);
-    for (int i : {0, 17475, 17476, 40000}) // 17476 records of 60 bytes fit in the first megabyte
-        EXPECT_EQ(material.Vertices[i].X, float(i));
+    // Every vertex, across the blocks the file is read in.
+    int misplaced = 0;
+    for (int i = 0; i < material.VertexCount; ++i)
+        misplaced += material.Vertices[i].X == float(i) ? 0 : 1;
+    EXPECT_EQ(misplaced, 0);
     ASSERT_EQ(material.IndexCount, 600000);
     EXPECT_EQ(material.Indices[0], 40000u);
     EXPECT_EQ(material.Indices[1], 32768u);
@@ -109,27 +123,39 @@ TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
     EXPECT_EQ(model.Count(), 0);
 }
 
-TEST_F(OgfReaderTest, ReadsTheFirstTwoChildrenOnly)
+TEST_F(OgfReaderTest, ReadsEveryChild)
 {
-    const struct {
-        int children;
-        int count;
-    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.children);
+    for (int children : {0, 1, 2, 3, 5}) {
+        SCOPED_TRACE(children);
         textures->Requested.clear();
         std::vector<Mesh> meshes;
-        for (int i = 0; i < c.children; ++i)
-            meshes.push_back(triangle(OneLinkFormat, "t" + QByteArray::number(i), float(i)));
+        for (int i = 0; i < children; ++i)
+            meshes.push_back(triangle(i % 2 ? TwoLinkFormat : OneLinkFormat, "t" + QByteArray::number(i), float(i)));
         Load(SkinnedModel(meshes));
-        ASSERT_EQ(model.Count(), c.count);
+        ASSERT_EQ(model.Count(), children);
         QStringList expected;
-        for (int i = 0; i < c.count; ++i) {
+        for (int i = 0; i < children; ++i) {
             EXPECT_EQ(FirstX(i), float(i));
+            EXPECT_EQ(model.Materials()[i].IndexCount, 3);
             expected.append(folder.File(QStringLiteral("textures/t%1.dds").arg(i)));
         }
         EXPECT_EQ(textures->Requested, expected);
     }
+}
+
+TEST_F(OgfReaderTest, ForeignFormatAmongFiveMeshesKeepsOnlyTheMeshesAfterIt)
+{
+    AddTexture(QStringLiteral("good.dds"));
+    std::vector<Mesh> meshes;
+    for (int i = 0; i < 5; ++i)
+        meshes.push_back(triangle(i == 2 ? 0x112 : OneLinkFormat, "good", float(i)));
+    Load(SkinnedModel(meshes));
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_EQ(ui.Messages[0].second, QStringLiteral("274"));
+    ASSERT_EQ(model.Count(), 2);
+    EXPECT_EQ(FirstX(0), 3);
+    EXPECT_EQ(FirstX(1), 4);
+    EXPECT_EQ(textures->Alive.size(), 2u);
 }
 
 TEST_F(OgfReaderTest, MeshHeaderNeedsIdentifierOneOrSize44)
@@ -257,7 +283,7 @@ TEST_F(OgfReaderTest, LongDescriptionChunkIsPassedOver)
 TEST_F(OgfReaderTest, EveryTruncationOfTheMeshesIsRefused)
 {
     AddTexture(QStringLiteral("act/act_stalker.dds"));
-    const QByteArray full = SkinnedModel({triangle(OneLinkFormat), triangle(TwoLinkFormat)});
+    const QByteArray full = SkinnedModel({triangle(OneLinkFormat), progressiveQuad()});
     const ModelLayout layout = LayoutOf(full);
     quint32 childrenSize;
     std::memcpy(&childrenSize, full.constData() + layout.childrenSizeOffset, 4);
@@ -329,6 +355,145 @@ TEST_F(OgfReaderTest, InconsistentCountsAndSizesAreRefused)
         }
         EXPECT_EQ(model.Count(), 0);
         EXPECT_TRUE(textures->Alive.empty());
+    }
+}
+
+TEST_F(OgfReaderTest, ProgressiveMeshKeepsItsFullDetailLevelOnly)
+{
+    const Mesh quad = progressiveQuad();
+    ASSERT_EQ(quad.indices.size(), 9u);
+    ASSERT_EQ(quad.levels.size(), 2u);
+    EXPECT_EQ(quad.levels[1].firstIndex, 6);
+    EXPECT_EQ(quad.levels[1].triangles, 1);
+    EXPECT_EQ(quad.levels[1].vertices, 4);
+
+    const struct {
+        const char *name;
+        std::vector<Level> levels;
+        std::vector<quint32> kept;
+    } cases[] = {
+        {"levels as written", quad.levels, {0, 1, 2, 0, 2, 3}},
+        {"full detail after a lower level", {{3, 1, 4}, {0, 1, 3}}, {0, 2, 3}},
+        {"one level of every index", {{0, 3, 4}}, {0, 1, 2, 0, 2, 3, 3, 1, 2}},
+        {"a first level of no triangles", {{0, 0, 0}, {0, 2, 4}}, {}},
+        {"no level list", {}, {0, 1, 2, 0, 2, 3, 3, 1, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh mesh = quad;
+        mesh.levels = c.levels;
+        Load(SkinnedModel({mesh, triangle(TwoLinkFormat)}));
+        ASSERT_EQ(model.Count(), 2);
+        const TMaterial &material = model.Materials()[0];
+        EXPECT_EQ(material.Indices, c.kept);
+        EXPECT_EQ(material.IndexCount, int(c.kept.size()));
+        EXPECT_EQ(material.VertexCount, 4);
+        EXPECT_EQ(model.Materials()[1].IndexCount, 3) << "the next mesh is read after the level list";
+    }
+}
+
+TEST_F(OgfReaderTest, DamagedLevelListIsRefused)
+{
+    AddTexture(QStringLiteral("act/act_stalker.dds"));
+    const Mesh quad = progressiveQuad();
+    const QByteArray full = SkinnedModel({quad});
+    // The level list closes the only mesh: 20 bytes and 8 per level.
+    const qsizetype meshEnd = LayoutOf(full).childrenData + 8 + MeshData(quad).size();
+    const qsizetype list = meshEnd - 20 - 8 * 2;
+    const struct {
+        const char *name;
+        std::vector<Level> levels; // instead of the quad's
+        qsizetype offset = 0;      // or a u32 patched here
+        quint32 value = 0;
+        QString problem;
+    } cases[] = {
+        {"a lower level past the indices",
+         {{0, 2, 4}, {6, 2, 4}},
+         0,
+         0,
+         QStringLiteral("уровень детализации 1 (индексы с 6 по 12) выходит за пределы 9 индексов сетки")},
+        {"the first level past the indices",
+         {{6, 2, 4}, {6, 1, 4}},
+         0,
+         0,
+         QStringLiteral("уровень детализации 0 (индексы с 6 по 12)")},
+        {"a level before the indices",
+         {{-3, 1, 4}, {0, 2, 4}},
+         0,
+         0,
+         QStringLiteral("уровень детализации 0 (индексы с -3 по 0)")},
+        {"no levels", {}, list + 16, 0, QStringLiteral("0 уровней детализации в блоке размером 36 байт")},
+        {"more levels than the list holds",
+         {},
+         list + 16,
+         3,
+         QStringLiteral("3 уровней детализации в блоке размером 36 байт")},
+        {"a level count beyond any memory",
+         {},
+         list + 16,
+         0xFFFFFFFF,
+         QStringLiteral("4294967295 уровней детализации")},
+        {"a list larger than its mesh", {}, list - 4, 37, QStringLiteral("выходит за пределы: сетка")},
+        {"a list too short for its count", {}, list - 4, 19, QStringLiteral("данные обрываются")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = full;
+        if (c.offset != 0) {
+            PatchU32(bytes, c.offset, c.value);
+        } else {
+            Mesh mesh = quad;
+            mesh.levels = c.levels;
+            bytes = SkinnedModel({mesh});
+        }
+        try {
+            Load(bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const EModelFileError &error) {
+            EXPECT_TRUE(error.Message().contains(c.problem)) << error.what();
+        }
+        EXPECT_EQ(model.Count(), 0);
+        EXPECT_TRUE(textures->Alive.empty());
+    }
+}
+
+TEST_F(OgfReaderTest, OtherFormatVersionsAreRefusedByName)
+{
+    AddTexture(QStringLiteral("act/act_stalker.dds"));
+    // Version 3 as the older tools write it: a model header of 4 bytes
+    // (version, type, flags), so nothing lies where version 4 has its chunks.
+    QByteArray version3 = Chunk(1, QByteArray("\x03\x03\x00\x00", 4));
+    version3 += Chunk(18, QByteArray("actors\\stalker\\model.object\0", 28));
+    version3 += Chunk(9, ChildrenData({MeshData(triangle())}));
+    const auto withVersion = [](char version) {
+        QByteArray bytes = SkinnedModel({triangle()});
+        bytes[8] = version;
+        return bytes;
+    };
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int version;
+    } cases[] = {
+        {"version 3", version3, 3},
+        {"version 0", withVersion(0), 0},
+        {"version 5", withVersion(5), 5},
+        {"version 255", withVersion(char(255)), 255},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Load(c.bytes);
+            ADD_FAILURE() << "no error";
+        } catch (const EModelVersionError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("Файл модели \"%1\" в формате версии %2 не поддерживается: "
+                                                      "читаются только модели версии 4")
+                                           .arg(ModelPath())
+                                           .arg(c.version));
+        }
+        EXPECT_EQ(model.Count(), 0);
+        EXPECT_TRUE(textures->Requested.isEmpty());
+        EXPECT_TRUE(ui.Messages.empty());
     }
 }
 

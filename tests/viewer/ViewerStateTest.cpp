@@ -74,11 +74,11 @@ TEST_F(ViewerStateTest, MissingFileStillCountsAsLoaded)
     EXPECT_TRUE(textures->Alive.empty());
 }
 
-TEST_F(ViewerStateTest, DamagedFileLeavesNothingToDraw)
+TEST_F(ViewerStateTest, DamagedFileLeavesAnEmptyModelUnderTheGrid)
 {
     ReplaceCurrentModel(state, good, ui);
     EXPECT_THROW(ReplaceCurrentModel(state, damaged, ui), EModelFileError);
-    EXPECT_FALSE(state.Camera.ModelLoaded);
+    EXPECT_TRUE(state.Camera.ModelLoaded);
     ASSERT_TRUE(state.CurrentModel);
     EXPECT_EQ(state.CurrentModel->Count(), 0);
     EXPECT_TRUE(textures->Alive.empty());

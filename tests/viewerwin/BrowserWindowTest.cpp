@@ -184,7 +184,7 @@ TEST_F(BrowserTest, DamagedModelErrorEndsTheLoadAndTheListsKeepReacting)
     folder.Write(u"gamedata/meshes/actors/stalker_dolg/dolg_1.ogf"_s, QByteArray(70, '\x01'));
     Start();
     EXPECT_THROW(Viewer().LoadOgfModel(u"actors\\stalker_dolg\\dolg_1"_s), Exception);
-    EXPECT_FALSE(Camera().ModelLoaded);
+    EXPECT_TRUE(Camera().ModelLoaded) << "the grid is drawn over the empty model";
     EXPECT_FALSE(Viewer().BrowserBusy);
     EXPECT_EQ(Categories().currentIndex(), -1) << "the selections are not changed";
 
@@ -193,7 +193,12 @@ TEST_F(BrowserTest, DamagedModelErrorEndsTheLoadAndTheListsKeepReacting)
     const qsizetype errorsBefore = Messages(u"Quillmoor"_s).size();
     Pick(Categories(), u"stalker_dolg"_s);
     Pick(Files(), u"dolg_1.ogf"_s);
-    EXPECT_EQ(Messages(u"Quillmoor"_s).size(), errorsBefore + 1);
+    ASSERT_EQ(Messages(u"Quillmoor"_s).size(), errorsBefore + 1);
+    EXPECT_TRUE(Messages(u"Quillmoor"_s)
+                    .constLast()
+                    .startsWith(u"Файл модели \"%1\" в формате версии 1 не поддерживается"_s.arg(
+                        ModelFile(u"actors\\stalker_dolg\\dolg_1.ogf"_s))))
+        << Messages(u"Quillmoor"_s).constLast().toStdString();
     EXPECT_FALSE(Button(u"ButtonChange"_s).isEnabled());
     EXPECT_TRUE(Button(u"Button9"_s).isEnabled());
     Pick(Files(), u"bandit_1.ogf"_s);
@@ -219,6 +224,7 @@ TEST_F(BrowserTest, OpenOgfCancelledOrChosenClearsTheListsAndEnablesInstall)
         const ScriptedDialogs::Shown &dialog = dialogs->History().first();
         EXPECT_EQ(dialog.Kind, u"open"_s);
         EXPECT_EQ(dialog.File.Filter, u"Stalker Objects|*.ogf"_s);
+        EXPECT_EQ(dialog.File.DefaultExt, u"ogf"_s);
         EXPECT_EQ(dialog.File.FileName, QString());
         EXPECT_EQ(dialog.Owner, OgfForm);
         EXPECT_FALSE(Button(u"ButtonChange"_s).isEnabled());

@@ -145,6 +145,54 @@ TEST_F(RenderFrameTest, ModelTurnTurnsTheModelButNotTheGrid)
     EXPECT_NE(gridMask(Frame()), gridMask(before));
 }
 
+TEST_F(RenderFrameTest, ProgressiveMeshIsDrawnAtItsFullDetailLevelOnly)
+{
+    // The full-detail level covers half the floor; the lower level, drawn
+    // in its place, would cover all of it.
+    Mesh half = floorMesh(OneLinkFormat, "act\\floor");
+    half.vertices.push_back({0, -0.5f, -20, 0.5f, 0});
+    half.vertices.push_back({0, -0.5f, 20, 0.5f, 1});
+    half.indices = {0, 4, 5, 0, 5, 3};
+    const std::vector<quint16> whole = {0, 1, 2, 0, 2, 3};
+    Mesh progressive = half;
+    AddLowerLevels(progressive, {whole});
+    Mesh all = half;
+    all.indices.insert(all.indices.end(), whole.begin(), whole.end());
+
+    folder.Write(QStringLiteral("textures/act/floor.dds"),
+                 DdsUncompressed(8, 8, 24, std::bind_front(solid, qRgb(0, 0, 255))));
+    state.TexturesFolder = folder.Path() + QStringLiteral("\\textures");
+    state.Options.Show_AXES_enabled = false;
+    const auto shown = [this](const Mesh &mesh) {
+        folder.Write(QStringLiteral("meshes/floor.ogf"), SkinnedModel({mesh}));
+        ReplaceCurrentModel(state, folder.Path() + QStringLiteral("\\meshes\\floor.ogf"), ui);
+        return Frame();
+    };
+    const QImage halfFloor = shown(half), progressiveFloor = shown(progressive), allFloor = shown(all);
+    const int halfPixels = CountColour(halfFloor, qRgb(0, 0, 255));
+    EXPECT_GT(halfPixels, Size * 4);
+    EXPECT_EQ(progressiveFloor, halfFloor);
+    EXPECT_GT(CountColour(allFloor, qRgb(0, 0, 255)), halfPixels + Size * 4);
+}
+
+TEST_F(RenderFrameTest, GridStaysAfterARefusedModel)
+{
+    ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(0, 0, 255))));
+    QByteArray version3 = SkinnedModel({floorMesh(OneLinkFormat, "act\\floor")});
+    version3[8] = 3;
+    folder.Write(QStringLiteral("meshes/old.ogf"), version3);
+    folder.Write(QStringLiteral("meshes/short.ogf"), version3.left(100));
+    for (const char *file : {"old", "short"}) {
+        SCOPED_TRACE(file);
+        EXPECT_THROW(ReplaceCurrentModel(
+                         state, folder.Path() + QStringLiteral("\\meshes\\%1.ogf").arg(QLatin1StringView(file)), ui),
+                     Exception);
+        const QImage image = Frame();
+        EXPECT_GT(CountColour(image, GridColour()), Size);
+        EXPECT_EQ(CountColour(image, GridColour()) + CountColour(image, qRgb(0, 0, 0)), Size * Size);
+    }
+}
+
 TEST_F(RenderFrameTest, ModelTexturesAreDeletedWithTheModel)
 {
     ShowFloor(OneLinkFormat, DdsDxt1(16, 16, std::bind_front(solid, qRgb(255, 0, 0))));

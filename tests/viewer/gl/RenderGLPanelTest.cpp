@@ -43,9 +43,6 @@ struct PanelRecorder {
                          [=, this](TRenderGLPanel *, Qt::MouseButton button, TShiftState shift, QPoint position) {
                              events.append(describe("up", button, shift, position));
                          });
-        QObject::connect(&panel, &TRenderGLPanel::OnMouseWheel, [this](TRenderGLPanel *, int delta, TShiftState shift) {
-            events.append(QStringLiteral("wheel %1 ctrl=%2").arg(delta).arg(shift.Ctrl()));
-        });
     }
     QStringList events;
 };
@@ -88,12 +85,9 @@ TEST(RenderGLPanel, MouseEventsComeOutOfThePanelInItsPixels)
     send(QEvent::MouseButtonPress, {10, 20}, Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
     send(QEvent::MouseMove, {15, 25}, Qt::NoButton, Qt::RightButton, Qt::ControlModifier);
     send(QEvent::MouseButtonRelease, {15, 25}, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-    QWheelEvent wheel(QPointF(15, 25), window->mapToGlobal(QPointF(15, 25)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window, &wheel);
 
     EXPECT_EQ(recorder.events.join(QStringLiteral("; ")).toStdString(),
-              "down 2 ctrl=1 held=2 10,20; move 0 ctrl=1 held=2 15,25; up 2 ctrl=0 held=0 15,25; wheel -120 ctrl=1");
+              "down 2 ctrl=1 held=2 10,20; move 0 ctrl=1 held=2 15,25; up 2 ctrl=0 held=0 15,25");
 }
 
 TEST(RenderGLPanel, ContextMadeWhileHiddenDrawsOnceShownWithoutWarnings)

@@ -8,21 +8,26 @@ TEST_F(ViewerGLTest, SampleModelsDrawTextured)
     state.TexturesFolder = gamedata + QStringLiteral("\\textures");
     state.Options.Clear_color = 0x00FF00FF; // magenta: in neither model
     SetInitialGLState(state.Options, context.ClientSize());
+    // Indices drawn per mesh: 36 per box of the figure. The progressive
+    // meshes (neutral, dolg) hold two lower levels after these, not drawn.
     const struct {
         QString visual;
-        int materials;
+        std::vector<int> indexCounts;
     } cases[] = {
-        {QStringLiteral("actors\\stalker_neutral\\stalker_neutral_1"), 1},
-        {QStringLiteral("actors\\stalker_bandit\\stalker_bandit_2"), 2},
-        {QStringLiteral("actors\\stalker_dolg\\stalker_dolg_1"), 1},
+        {QStringLiteral("actors\\stalker_neutral\\stalker_neutral_1"), {216}},
+        {QStringLiteral("actors\\stalker_bandit\\stalker_bandit_2"), {180, 36}},
+        {QStringLiteral("actors\\stalker_dolg\\stalker_dolg_1"), {180, 36, 36}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.visual.toStdString());
         ReplaceCurrentModel(state, gamedata + QStringLiteral("\\meshes\\") + c.visual + QStringLiteral(".ogf"), ui);
         EXPECT_TRUE(ui.Messages.empty());
-        ASSERT_EQ(state.CurrentModel->Count(), c.materials);
-        for (const TMaterial &material : state.CurrentModel->Materials())
+        std::vector<int> indexCounts;
+        for (const TMaterial &material : state.CurrentModel->Materials()) {
             EXPECT_NE(material.Texture, 0u);
+            indexCounts.push_back(material.IndexCount);
+        }
+        EXPECT_EQ(indexCounts, c.indexCounts);
         // The front view: the figure fills the middle of the panel.
         state.Camera.ModelTurn = 50;
         state.Camera.CameraHeight = -5.05000114f;
