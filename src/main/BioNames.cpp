@@ -1,5 +1,7 @@
 #include "BioNames.h"
 
+#include "MiscFunctions.h"
+
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/HostPath.h"
@@ -89,18 +91,6 @@ bool isXmlCharacter(char32_t c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-int asciiDigitValue(QChar c, int base)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (base == 16 && u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (base == 16 && u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // The character that a reference's name stands for ("amp", "#937", "#x3A9"),
 // or nothing when it names no character that XML text may hold.
 std::optional<char32_t> referencedCharacter(QStringView name)
@@ -124,7 +114,7 @@ std::optional<char32_t> referencedCharacter(QStringView name)
         return std::nullopt;
     char32_t value = 0;
     for (QChar digit : digits) {
-        const int digitValue = asciiDigitValue(digit, base);
+        const int digitValue = DigitValue(digit, base);
         if (digitValue < 0)
             return std::nullopt;
         value = value * base + char32_t(digitValue);
@@ -138,7 +128,7 @@ std::optional<char32_t> referencedCharacter(QStringView name)
 
 bool isReferenceNameCharacter(QChar c)
 {
-    return c == u'#' || asciiDigitValue(c, 10) >= 0 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    return c == u'#' || DigitValue(c, 10) >= 0 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 // Walks the file's lines with a cursor (line, column), so that several

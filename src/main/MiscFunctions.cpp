@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The value of a digit in base 10 or 16, or -1.
-int digitValue(QChar c, int base)
+int DigitValue(QChar c, int base)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -18,8 +15,6 @@ int digitValue(QChar c, int base)
         return u - u'A' + 10;
     return -1;
 }
-
-} // namespace
 
 QString ExtractFileTitle(QStringView path, bool withExtension)
 {
@@ -57,7 +52,7 @@ int StrToInt(const QString &text)
     const qint64 limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 0x80000000LL : 0x7FFFFFFFLL);
     qint64 value = 0;
     for (; i < size; ++i) {
-        const int digit = digitValue(text[i], base);
+        const int digit = DigitValue(text[i], base);
         if (digit < 0)
             throw EConvertError::InvalidInteger(text);
         value = value * base + digit;

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers on paths.
+// Small helpers on paths and numbers.
 
 #include <QString>
 #include <QStringView>
@@ -17,3 +17,6 @@ QString ExtractFileTitle(QStringView path, bool withExtension);
 // Raises EConvertError "'%s' is not a valid integer value" for anything else,
 // the empty text and values out of range included.
 int StrToInt(const QString &text);
+
+// The value of an ASCII digit in base 10 or 16 (either case), or -1.
+int DigitValue(QChar c, int base);
