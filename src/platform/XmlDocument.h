@@ -5,7 +5,8 @@
 // Parsing never loads anything from outside the file: no external entity, no
 // external DTD, no network. Entity references stay references. Text nodes that
 // hold only white space are dropped; comments, CDATA sections and processing
-// instructions are kept. The parse stops at the first fatal error.
+// instructions are kept. The parse stops at the first fatal error, and any
+// fatal error refuses the document.
 
 #include "Errors.h"
 #include "XmlNode.h"
@@ -49,9 +50,14 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
 public:
     // The most attributes an element may have; the game's have a handful.
     static constexpr int MaxAttributes = 256;
+    // The most namespace declarations in scope at an element; game files
+    // have none.
+    static constexpr int MaxNamespacesInScope = 256;
 
     // Parse a file, or bytes in memory. Raise EDOMParseError, also for an
-    // element with more than MaxAttributes attributes.
+    // element with more than MaxAttributes attributes or more than
+    // MaxNamespacesInScope namespace declarations in scope, and for a DTD
+    // that declares attribute lists.
     static TXMLDocumentPtr LoadFromFile(const QString &fileName, TXMLDocOptions options = {});
     static TXMLDocumentPtr LoadFromXML(const QByteArray &bytes, TXMLDocOptions options = {});
 
