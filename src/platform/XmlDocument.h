@@ -77,7 +77,8 @@ public:
     IXMLNodePtr DocumentElement();
 
     // The document as the bytes of a file in the system code page, characters
-    // it lacks written as character references: the declaration
+    // it lacks written as character references (a CDATA section holding one
+    // becomes text for that): the declaration
     // <?xml version="1.0" encoding="windows-1251"?>, then the root element as
     // IXMLNode::XML() writes it and the comments and processing instructions
     // before and after it, in their order, each on a line of its own (CRLF,
@@ -87,6 +88,10 @@ public:
     // to, or empty. Such an entity is declared in a DTD, which
     // CodePageFileText() leaves out, so that text does not load again.
     QString FirstEntityReference() const;
+    // Why CodePageFileText() would change a comment or a processing
+    // instruction (one holds a character the code page lacks, and a
+    // reference there is not read as one), or empty.
+    QString TextOutsideCodePage() const;
 
     // For node objects: takes a subtree that was unlinked from the tree. It is
     // freed at once unless a node object still stands for one of its nodes;
