@@ -4,8 +4,8 @@
 #include "XmlSource.h"
 #include "XmlTree.h"
 
-#include <libxml/globals.h>
 #include <libxml/SAX2.h>
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
@@ -42,7 +42,10 @@ public:
         parser->_private = this;
     }
     // The guard watching the parser, or null.
-    static ParseGuard *Of(void *parser) { return static_cast<ParseGuard *>(static_cast<xmlParserCtxtPtr>(parser)->_private); }
+    static ParseGuard *Of(void *parser)
+    {
+        return static_cast<ParseGuard *>(static_cast<xmlParserCtxtPtr>(parser)->_private);
+    }
 
     bool Any() const { return m_level != XML_ERR_NONE; }
     bool Fatal() const { return m_level == XML_ERR_FATAL; }
@@ -154,25 +157,25 @@ void dropBlankLastChild(void *parser)
     const auto *context = static_cast<xmlParserCtxtPtr>(parser);
     xmlNode *parent = context->node;
     xmlNode *last = parent ? parent->last : nullptr;
-    if (last && last->type == XML_TEXT_NODE && isBlankText(last->content) &&
-        inDocumentTree(parent, context->myDoc)) {
+    if (last && last->type == XML_TEXT_NODE && isBlankText(last->content) && inDocumentTree(parent, context->myDoc)) {
         xmlUnlinkNode(last);
         xmlFreeNode(last);
     }
 }
 
-void startElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix,
-                                   const xmlChar *uri, int namespaceCount, const xmlChar **namespaces,
-                                   int attributeCount, int defaultedCount, const xmlChar **attributes)
+void startElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri,
+                                   int namespaceCount, const xmlChar **namespaces, int attributeCount,
+                                   int defaultedCount, const xmlChar **attributes)
 {
     if (ParseGuard *guard = ParseGuard::Of(parser); guard && !guard->OpenElement(namespaceCount)) {
-        guard->Refuse(parser, QStringLiteral("The element '%1' has more than %2 namespace declarations in scope")
-                                  .arg(nameText(prefix, localName), QString::number(TXMLDocument::MaxNamespacesInScope)));
+        guard->Refuse(parser,
+                      QStringLiteral("The element '%1' has more than %2 namespace declarations in scope")
+                          .arg(nameText(prefix, localName), QString::number(TXMLDocument::MaxNamespacesInScope)));
         return;
     }
     dropBlankLastChild(parser);
-    xmlSAX2StartElementNs(parser, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
-                          defaultedCount, attributes);
+    xmlSAX2StartElementNs(parser, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                          attributes);
 }
 
 void endElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri)
@@ -185,8 +188,8 @@ void endElementDroppingBlankText(void *parser, const xmlChar *localName, const x
 
 // No game file has a DTD. Attribute lists in one would give every element
 // their defaults, which the parser checks against each other per element.
-void refuseAttributeDeclaration(void *parser, const xmlChar *element, const xmlChar *name, int, int,
-                                const xmlChar *, xmlEnumerationPtr values)
+void refuseAttributeDeclaration(void *parser, const xmlChar *element, const xmlChar *name, int, int, const xmlChar *,
+                                xmlEnumerationPtr values)
 {
     xmlFreeEnumeration(values);
     if (ParseGuard *guard = ParseGuard::Of(parser)) {
@@ -204,8 +207,9 @@ void entityDeclarationChecked(void *parser, const xmlChar *name, int type, const
     if (ParseGuard *guard = ParseGuard::Of(parser); guard && content) {
         const XmlSource text{QByteArray(reinterpret_cast<const char *>(content)), true};
         if (const std::optional<XmlStartTag> tag = FindCrowdedStartTag(text, TXMLDocument::MaxAttributes)) {
-            guard->Refuse(parser, QStringLiteral("The element '%1' in the entity '%2' has more than %3 attributes")
-                                      .arg(tag->name, ToText(name).left(40), QString::number(TXMLDocument::MaxAttributes)));
+            guard->Refuse(parser,
+                          QStringLiteral("The element '%1' in the entity '%2' has more than %3 attributes")
+                              .arg(tag->name, ToText(name).left(40), QString::number(TXMLDocument::MaxAttributes)));
             return;
         }
     }

@@ -73,5 +73,6 @@ QString TXMLDocument::TextOutsideCodePage() const
         what += QStringLiteral(" on line %1").arg(node->line);
     return QStringLiteral("%1 holds the character %2 (U+%3), which the code page lacks and a comment or an "
                           "instruction cannot write as a reference")
-        .arg(what, QString::fromUcs4(&character, 1), QStringLiteral("%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper());
+        .arg(what, QString::fromUcs4(&character, 1),
+             QStringLiteral("%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper());
 }

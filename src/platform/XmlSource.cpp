@@ -5,10 +5,10 @@
 #include <QByteArrayView>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <libxml/encoding.h>
-#include <libxml/tree.h>
 #include <algorithm>
 #include <cstring>
+#include <libxml/encoding.h>
+#include <libxml/tree.h>
 
 namespace {
 
@@ -63,8 +63,8 @@ std::optional<XmlSource> decodedByParser(const QByteArray &bytes, const QString 
             if ((status < 0 && status != -3) || xmlBufferLength(in) == before)
                 break;
         }
-        source = XmlSource{QByteArray(reinterpret_cast<const char *>(xmlBufferContent(out)), xmlBufferLength(out)),
-                           true};
+        source =
+            XmlSource{QByteArray(reinterpret_cast<const char *>(xmlBufferContent(out)), xmlBufferLength(out)), true};
         if (xmlBufferLength(in) > 0)
             source->undecodableLine = int(source->bytes.count('\n')) + 1;
     }

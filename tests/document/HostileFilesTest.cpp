@@ -51,7 +51,8 @@ TEST(HostileFiles, RefusedWithWhatAndWhere)
     };
     const Case cases[] = {
         {"attribute defaults from the DTD", fixture("slow-dtd-attribute-defaults.xml"),
-         QStringLiteral("The DTD declares the attribute 'a0' of the element 'e': attribute lists in a DTD are not read"),
+         QStringLiteral(
+             "The DTD declares the attribute 'a0' of the element 'e': attribute lists in a DTD are not read"),
          3},
         {"quotes hidden by UTF-7", fixture("slow-utf7-300-attributes.xml"),
          QStringLiteral("The element 'e' has more than 256 attributes"), 3},
