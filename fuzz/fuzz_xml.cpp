@@ -1,9 +1,14 @@
 // The XML loader with the document binding: load, walk every character, read
-// every field, serialise, and load what was written again.
+// every field, serialise, and load what was written again. Whatever loads must
+// also load by the library's plain parse with the same options.
 #include "FuzzFile.h"
 #include "document/DocumentFile.h"
 #include "platform/Errors.h"
+#include "platform/XmlSource.h"
 
+#include <libxml/parser.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -73,6 +78,21 @@ void writeFields(const IXMLSpecific_characterTypePtr &character)
     });
 }
 
+// The library's own parse of the same bytes, with the options of the editor's
+// parse, finds the document well-formed.
+bool plainParseLoads(const uint8_t *data, size_t size)
+{
+    const XmlSource source = PrepareXmlSource(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    if (source.decodedToUtf8)
+        options |= XML_PARSE_IGNORE_ENC;
+    xmlDocPtr document = xmlReadMemory(source.bytes.constData(), int(source.bytes.size()), nullptr,
+                                       source.decodedToUtf8 ? "UTF-8" : nullptr, options);
+    const bool loads = document && xmlDocGetRootElement(document);
+    xmlFreeDoc(document);
+    return loads;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -82,6 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         root = Loadxml(WriteFuzzFile(data, size, ".xml"));
     } catch (const Exception &) {
         return 0;
+    }
+    if (!plainParseLoads(data, size)) {
+        std::fprintf(stderr, "the editor loaded a document that the plain parse refuses\n");
+        std::abort();
     }
     const IXMLSpecific_characterTypeListPtr characters = root->Get_Specific_character();
     const int count = characters->Count();

@@ -19,7 +19,8 @@ seeds_of() {
     case "$1" in
         fuzz_ini) printf '%s\n' fuzz/seeds/ini/* ;;
         fuzz_bionames) find "$sample/config/text" -name '*.xml' ;;
-        fuzz_xml | fuzz_repair) find "$sample/config" -name '*.xml' ;;
+        fuzz_xml) find "$sample/config" tests/document/fixtures/hostile -name '*.xml' ;;
+        fuzz_repair) find "$sample/config" -name '*.xml' ;;
         fuzz_ogf) find "$sample/meshes" -name '*.ogf' ;;
         fuzz_dds) find "$sample/textures" tests/viewer/fixtures/hostile -name '*.dds' ;;
     esac

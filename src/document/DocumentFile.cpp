@@ -27,6 +27,8 @@ QByteArray DocumentFileBytes(const IXMLNodePtr &root)
             QStringLiteral("The document uses entities declared in its DTD (&%1;), which a save does not keep")
                 .arg(entity));
     }
+    if (const QString cause = document.TextOutsideCodePage(); !cause.isEmpty())
+        throw EXMLDocError(cause);
     QByteArray bytes = document.CodePageFileText();
     try {
         TXMLDocument::LoadFromXML(bytes);

@@ -4,12 +4,13 @@
 #include "XmlSource.h"
 #include "XmlTree.h"
 
-#include <libxml/globals.h>
 #include <libxml/SAX2.h>
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace XmlTree;
 
@@ -35,10 +36,52 @@ public:
     ParseGuard(const ParseGuard &) = delete;
     ParseGuard &operator=(const ParseGuard &) = delete;
 
-    void Watch(xmlParserCtxtPtr parser) { m_parser = parser; }
+    void Watch(xmlParserCtxtPtr parser)
+    {
+        m_parser = parser;
+        parser->_private = this;
+    }
+    // The guard watching the parser, or null.
+    static ParseGuard *Of(void *parser)
+    {
+        return static_cast<ParseGuard *>(static_cast<xmlParserCtxtPtr>(parser)->_private);
+    }
+
     bool Any() const { return m_level != XML_ERR_NONE; }
+    bool Fatal() const { return m_level == XML_ERR_FATAL; }
     const QString &Reason() const { return m_reason; }
     int Line() const { return m_line; }
+
+    // Ends the parse with a fatal error of our own, at the line the parser
+    // (which may be one parsing an entity's text) has reached.
+    void Refuse(void *parser, const QString &reason)
+    {
+        auto *context = static_cast<xmlParserCtxtPtr>(parser);
+        if (!Fatal()) {
+            m_level = XML_ERR_FATAL;
+            m_reason = reason;
+            m_line = context->input ? context->input->line : 0;
+        }
+        stop(context);
+        if (m_parser)
+            stop(m_parser);
+    }
+
+    // Namespace declarations of the open elements: the parser's work on each
+    // element grows with their number.
+    bool OpenElement(int namespaces)
+    {
+        m_namespaceCounts.push_back(namespaces);
+        m_namespacesInScope += namespaces;
+        return m_namespacesInScope <= TXMLDocument::MaxNamespacesInScope;
+    }
+    void CloseElement()
+    {
+        if (m_namespaceCounts.empty())
+            return;
+        m_namespacesInScope -= m_namespaceCounts.back();
+        m_namespaceCounts.pop_back();
+    }
 
 private:
     static void record(void *context, xmlErrorPtr error)
@@ -75,7 +118,15 @@ private:
     xmlErrorLevel m_level = XML_ERR_NONE;
     QString m_reason;
     int m_line = 0;
+    std::vector<int> m_namespaceCounts;
+    int m_namespacesInScope = 0;
 };
+
+QString nameText(const xmlChar *prefix, const xmlChar *localName)
+{
+    const QString name = ToText(localName);
+    return (prefix ? ToText(prefix) + u':' + name : name).left(40);
+}
 
 bool isBlankText(const xmlChar *text)
 {
@@ -106,26 +157,63 @@ void dropBlankLastChild(void *parser)
     const auto *context = static_cast<xmlParserCtxtPtr>(parser);
     xmlNode *parent = context->node;
     xmlNode *last = parent ? parent->last : nullptr;
-    if (last && last->type == XML_TEXT_NODE && isBlankText(last->content) &&
-        inDocumentTree(parent, context->myDoc)) {
+    if (last && last->type == XML_TEXT_NODE && isBlankText(last->content) && inDocumentTree(parent, context->myDoc)) {
         xmlUnlinkNode(last);
         xmlFreeNode(last);
     }
 }
 
-void startElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix,
-                                   const xmlChar *uri, int namespaceCount, const xmlChar **namespaces,
-                                   int attributeCount, int defaultedCount, const xmlChar **attributes)
+void startElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri,
+                                   int namespaceCount, const xmlChar **namespaces, int attributeCount,
+                                   int defaultedCount, const xmlChar **attributes)
 {
+    if (ParseGuard *guard = ParseGuard::Of(parser); guard && !guard->OpenElement(namespaceCount)) {
+        guard->Refuse(parser,
+                      QStringLiteral("The element '%1' has more than %2 namespace declarations in scope")
+                          .arg(nameText(prefix, localName), QString::number(TXMLDocument::MaxNamespacesInScope)));
+        return;
+    }
     dropBlankLastChild(parser);
-    xmlSAX2StartElementNs(parser, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
-                          defaultedCount, attributes);
+    xmlSAX2StartElementNs(parser, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                          attributes);
 }
 
 void endElementDroppingBlankText(void *parser, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri)
 {
+    if (ParseGuard *guard = ParseGuard::Of(parser))
+        guard->CloseElement();
     dropBlankLastChild(parser);
     xmlSAX2EndElementNs(parser, localName, prefix, uri);
+}
+
+// No game file has a DTD. Attribute lists in one would give every element
+// their defaults, which the parser checks against each other per element.
+void refuseAttributeDeclaration(void *parser, const xmlChar *element, const xmlChar *name, int, int, const xmlChar *,
+                                xmlEnumerationPtr values)
+{
+    xmlFreeEnumeration(values);
+    if (ParseGuard *guard = ParseGuard::Of(parser)) {
+        guard->Refuse(parser, QStringLiteral("The DTD declares the attribute '%1' of the element '%2': attribute "
+                                             "lists in a DTD are not read")
+                                  .arg(ToText(name).left(40), ToText(element).left(40)));
+    }
+}
+
+// The text of an entity is parsed where it is used, so an element with very
+// many attributes in it is refused where it is declared.
+void entityDeclarationChecked(void *parser, const xmlChar *name, int type, const xmlChar *publicId,
+                              const xmlChar *systemId, xmlChar *content)
+{
+    if (ParseGuard *guard = ParseGuard::Of(parser); guard && content) {
+        const XmlSource text{QByteArray(reinterpret_cast<const char *>(content)), true};
+        if (const std::optional<XmlStartTag> tag = FindCrowdedStartTag(text, TXMLDocument::MaxAttributes)) {
+            guard->Refuse(parser,
+                          QStringLiteral("The element '%1' in the entity '%2' has more than %3 attributes")
+                              .arg(tag->name, ToText(name).left(40), QString::number(TXMLDocument::MaxAttributes)));
+            return;
+        }
+    }
+    xmlSAX2EntityDecl(parser, name, type, publicId, systemId, content);
 }
 
 void commentDroppingBlankText(void *parser, const xmlChar *text)
@@ -161,6 +249,13 @@ void dropBlankTextWhileParsing(xmlSAXHandler &handler)
     handler.processingInstruction = &instructionDroppingBlankText;
     handler.cdataBlock = &cdataDroppingBlankText;
     handler.reference = &referenceDroppingBlankText;
+}
+
+// The declarations of a DTD that would make the parse slow.
+void checkDeclarations(xmlSAXHandler &handler)
+{
+    handler.attributeDecl = &refuseAttributeDeclaration;
+    handler.entityDecl = &entityDeclarationChecked;
 }
 
 // True when a node object still stands for a node of the subtree.
@@ -211,6 +306,10 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
 {
     xmlInitParser();
     const XmlSource source = PrepareXmlSource(bytes);
+    if (source.undecodableLine > 0) {
+        throw EDOMParseError(QStringLiteral("The text is not valid in the encoding that the declaration names"),
+                             source.undecodableLine, XmlSourceLine(source, source.undecodableLine));
+    }
     // The parser's check for repeated attributes takes the square of their
     // number: an element with very many is refused before it starts.
     if (const std::optional<XmlStartTag> tag = FindCrowdedStartTag(source, MaxAttributes)) {
@@ -227,9 +326,12 @@ TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOption
     if (xmlParserCtxtPtr context = xmlNewParserCtxt()) {
         guard.Watch(context);
         dropBlankTextWhileParsing(*context->sax);
+        checkDeclarations(*context->sax);
         document = xmlCtxtReadMemory(context, source.bytes.constData(), int(source.bytes.size()), nullptr,
                                      source.decodedToUtf8 ? "UTF-8" : nullptr, parseOptions);
-        if (document && !context->wellFormed) {
+        // A fatal error met while an entity's text was parsed stops the parse
+        // without marking the document as not well-formed.
+        if (document && (!context->wellFormed || guard.Fatal())) {
             xmlFreeDoc(document);
             document = nullptr;
         }

@@ -5,7 +5,8 @@
 // Parsing never loads anything from outside the file: no external entity, no
 // external DTD, no network. Entity references stay references. Text nodes that
 // hold only white space are dropped; comments, CDATA sections and processing
-// instructions are kept. The parse stops at the first fatal error.
+// instructions are kept. The parse stops at the first fatal error, and any
+// fatal error refuses the document.
 
 #include "Errors.h"
 #include "XmlNode.h"
@@ -49,9 +50,14 @@ class TXMLDocument : public std::enable_shared_from_this<TXMLDocument> {
 public:
     // The most attributes an element may have; the game's have a handful.
     static constexpr int MaxAttributes = 256;
+    // The most namespace declarations in scope at an element; game files
+    // have none.
+    static constexpr int MaxNamespacesInScope = 256;
 
     // Parse a file, or bytes in memory. Raise EDOMParseError, also for an
-    // element with more than MaxAttributes attributes.
+    // element with more than MaxAttributes attributes or more than
+    // MaxNamespacesInScope namespace declarations in scope, and for a DTD
+    // that declares attribute lists.
     static TXMLDocumentPtr LoadFromFile(const QString &fileName, TXMLDocOptions options = {});
     static TXMLDocumentPtr LoadFromXML(const QByteArray &bytes, TXMLDocOptions options = {});
 
@@ -71,7 +77,8 @@ public:
     IXMLNodePtr DocumentElement();
 
     // The document as the bytes of a file in the system code page, characters
-    // it lacks written as character references: the declaration
+    // it lacks written as character references (a CDATA section holding one
+    // becomes text for that): the declaration
     // <?xml version="1.0" encoding="windows-1251"?>, then the root element as
     // IXMLNode::XML() writes it and the comments and processing instructions
     // before and after it, in their order, each on a line of its own (CRLF,
@@ -81,6 +88,10 @@ public:
     // to, or empty. Such an entity is declared in a DTD, which
     // CodePageFileText() leaves out, so that text does not load again.
     QString FirstEntityReference() const;
+    // Why CodePageFileText() would change a comment or a processing
+    // instruction (one holds a character the code page lacks, and a
+    // reference there is not read as one), or empty.
+    QString TextOutsideCodePage() const;
 
     // For node objects: takes a subtree that was unlinked from the tree. It is
     // freed at once unless a node object still stands for one of its nodes;

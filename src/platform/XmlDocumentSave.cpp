@@ -27,6 +27,22 @@ const xmlNode *firstEntityReference(const xmlNode *node)
     return nullptr;
 }
 
+// The first comment or processing instruction holding a character that the
+// code page lacks, and that character.
+const xmlNode *firstOutsideCodePage(const xmlNode *node, char32_t &character)
+{
+    for (; node; node = node->next) {
+        if (node->type == XML_COMMENT_NODE || node->type == XML_PI_NODE) {
+            if ((character = FirstOutsideCodePage(node->content)))
+                return node;
+        } else if (node->type == XML_ELEMENT_NODE) {
+            if (const xmlNode *found = firstOutsideCodePage(node->children, character))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QByteArray TXMLDocument::CodePageFileText() const
@@ -42,4 +58,21 @@ QString TXMLDocument::FirstEntityReference() const
         return {};
     const xmlNode *reference = firstEntityReference(m_document->children);
     return reference ? ToText(reference->name) : QString();
+}
+
+QString TXMLDocument::TextOutsideCodePage() const
+{
+    char32_t character = 0;
+    const xmlNode *node = firstOutsideCodePage(m_document->children, character);
+    if (!node)
+        return {};
+    QString what = node->type == XML_COMMENT_NODE
+                       ? QStringLiteral("A comment")
+                       : QStringLiteral("The processing instruction '%1'").arg(ToText(node->name).left(40));
+    if (node->line > 0)
+        what += QStringLiteral(" on line %1").arg(node->line);
+    return QStringLiteral("%1 holds the character %2 (U+%3), which the code page lacks and a comment or an "
+                          "instruction cannot write as a reference")
+        .arg(what, QString::fromUcs4(&character, 1),
+             QStringLiteral("%1").arg(uint(character), 4, 16, QChar(u'0')).toUpper());
 }

@@ -12,6 +12,10 @@ struct XmlSource {
     // True when bytes are UTF-8 made here: the parser must then ignore the
     // encoding that the declaration names.
     bool decodedToUtf8 = false;
+    // From 1, the line at which the bytes stop being text in the encoding
+    // that the declaration names; bytes then holds the text before it. 0
+    // when all of them are.
+    int undecodableLine = 0;
 };
 
 // How the bytes of a file are read:
@@ -22,7 +26,10 @@ struct XmlSource {
 // - without an encoding declaration, bytes that are not valid UTF-8 are read
 //   in the system code page (files the editor saved before it wrote the
 //   declaration have none);
-// - UTF-8 and every other declared encoding are left to the parser.
+// - UTF-8 is left to the parser, and so are UTF-16 and UTF-32 named by a
+//   declaration (in which markup is ASCII with NUL bytes);
+// - every other declared encoding is decoded here by the parser's own
+//   converter, so that the checks before the parse see the markup.
 XmlSource PrepareXmlSource(const QByteArray &fileBytes);
 
 // The text of line number line (from 1) of the source, without its line end;
@@ -38,6 +45,6 @@ struct XmlStartTag {
 // The first start tag of the source with more than maxAttributes attributes,
 // found in one pass over the bytes, without parsing: each quoted value within
 // a start tag counts as one attribute. NUL bytes are passed over, so markup in
-// UTF-16 or UTF-32 is seen too. Text in comments or CDATA sections that looks
-// like a start tag counts as well.
+// UTF-16 or UTF-32 is seen too. Comments, CDATA sections, processing
+// instructions and the document type declaration are passed over whole.
 std::optional<XmlStartTag> FindCrowdedStartTag(const XmlSource &source, int maxAttributes);

@@ -36,9 +36,15 @@ template <class Node> QByteArray QualifiedName(const Node *node)
 
 // A node and its content as XML text, UTF-8.
 QByteArray Serialize(const xmlNode *node);
-// A document as XML text, UTF-8: the declaration given, then the root element
-// and the comments and processing instructions before and after it, in their
-// order, each on a line of its own. No DTD, no line end after the last.
+// A document as XML text, UTF-8, for a file in the system code page: the
+// declaration given, then the root element and the comments and processing
+// instructions before and after it, in their order, each on a line of its
+// own. No DTD, no line end after the last. A CDATA section that holds a
+// character the code page lacks is written as text, where a character
+// reference can stand for that character.
 QByteArray SerializeDocument(const xmlDoc *document, const QByteArray &declaration);
+
+// The first character of UTF-8 text that the system code page lacks, or 0.
+char32_t FirstOutsideCodePage(const xmlChar *text);
 
 } // namespace XmlTree

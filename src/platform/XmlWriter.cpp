@@ -6,14 +6,22 @@
 // every text reads back unchanged. Line breaks are CRLF. A whole document is
 // its declaration and the root element with the comments and processing
 // instructions beside it, each on a line of its own; its DTD is not written.
+// Written for a file in the system code page, a CDATA section that holds a
+// character the code page lacks becomes text, so a reference keeps it.
 
+#include "CodePage.h"
 #include "XmlTree.h"
+
+#include <QList>
+#include <algorithm>
+#include <cstring>
 
 namespace XmlTree {
 namespace {
 
 class Writer {
 public:
+    explicit Writer(bool forCodePage = false) : m_forCodePage(forCodePage) {}
     QByteArray Take() { return std::move(m_out); }
 
     // The nodes that stand beside the root element, and the root element,
@@ -39,6 +47,10 @@ public:
             Text(node->content);
             break;
         case XML_CDATA_SECTION_NODE:
+            if (m_forCodePage && FirstOutsideCodePage(node->content)) {
+                Text(node->content);
+                break;
+            }
             m_out += "<![CDATA[";
             Raw(QByteArray(reinterpret_cast<const char *>(node->content)).replace("]]>", "]]]]><![CDATA[>"));
             m_out += "]]>";
@@ -217,6 +229,7 @@ private:
         m_out.append(run, c - run);
     }
 
+    bool m_forCodePage;
     QByteArray m_out;
 };
 
@@ -231,9 +244,21 @@ QByteArray Serialize(const xmlNode *node)
 
 QByteArray SerializeDocument(const xmlDoc *document, const QByteArray &declaration)
 {
-    Writer writer;
+    Writer writer(true);
     writer.Document(document, declaration);
     return writer.Take();
+}
+
+char32_t FirstOutsideCodePage(const xmlChar *text)
+{
+    const char *const utf8 = reinterpret_cast<const char *>(text);
+    if (!text || std::all_of(utf8, utf8 + std::strlen(utf8), [](char c) { return quint8(c) < 0x80; }))
+        return 0;
+    for (const char32_t character : QString::fromUtf8(utf8).toUcs4()) {
+        if (CodePage::ByteOf(character) < 0)
+            return character;
+    }
+    return 0;
 }
 
 } // namespace XmlTree

@@ -80,3 +80,18 @@ TEST(DocumentFile, NamesTheCauseOfARefusal)
         }
     }
 }
+
+// Inside CDATA a reference is literal text: a section holding a character
+// the code page lacks is written as text, where a reference keeps it.
+TEST(DocumentFile, CDataWithCharactersTheCodePageLacksIsKept)
+{
+    const IXMLXmlTypePtr root =
+        LoadBytes("<?xml version=\"1.0\" encoding=\"utf-8\"?><xml><specific_character id=\"a\">"
+                  "<bio><![CDATA[a<b & \xce\xa9]]></bio><name><![CDATA[<Волк>]]></name></specific_character></xml>");
+    const QByteArray bytes = DocumentFileBytes(root);
+    EXPECT_TRUE(bytes.contains("<bio>a&lt;b &amp; &#937;</bio>")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains(CodePage::FromUnicode(u"<name><![CDATA[<Волк>]]></name>"))) << bytes.constData();
+    const IXMLSpecific_characterTypePtr again = LoadBytes(bytes)->Get_Specific_character()->Get_Item(0);
+    EXPECT_EQ(again->Get_Bio(), QStringLiteral("a<b & \u03A9"));
+    EXPECT_EQ(again->Get_Name(), QStringLiteral("<Волк>"));
+}

@@ -239,6 +239,80 @@ TEST(XmlDocument, ElementWithTooManyAttributesIsRefusedBeforeParsing)
     }
 }
 
+// Shapes that the quick scan before the parse cannot see, refused by the
+// parse itself where they are declared or met.
+TEST(XmlDocument, ShapesThatMakeTheParseSlowAreRefused)
+{
+    const auto attributes = [](int count, const char *quote = "\"") {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += " a" + QByteArray::number(i) + '=' + quote + '1' + quote;
+        return text;
+    };
+    const auto namespaces = [](int levels, int each, const QByteArray &inner = "<e/>") {
+        QByteArray text;
+        for (int level = 0; level < levels; ++level) {
+            text += "<n" + QByteArray::number(level);
+            for (int i = 0; i < each; ++i)
+                text += " xmlns:p" + QByteArray::number(level) + '_' + QByteArray::number(i) + "='urn:a'";
+            text += ">\n";
+        }
+        text += inner;
+        for (int level = levels - 1; level >= 0; --level)
+            text += "</n" + QByteArray::number(level) + '>';
+        return text;
+    };
+    const int limit = TXMLDocument::MaxAttributes;
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+        int line;
+    };
+    const Case cases[] = {
+        {"attribute list without defaults", "<!DOCTYPE xml [\n<!ATTLIST e a CDATA #IMPLIED>\n]>\n<xml><e/></xml>",
+         QStringLiteral("The DTD declares the attribute 'a' of the element 'e': attribute lists in a DTD are not read"),
+         2},
+        {"entity text with quotes as references",
+         "<!DOCTYPE xml [\n<!ENTITY big \"&#60;e" + attributes(limit + 1, "&#34;") + "/>\">\n]>\n<xml>&big;</xml>",
+         QStringLiteral("The element 'e' in the entity 'big' has more than 256 attributes"), 2},
+        {"a comment opening in an entity value hides no tag",
+         "<!DOCTYPE xml [<!ENTITY c \"<!--\">]>\n<xml>\n<e" + attributes(limit + 1) + "/></xml>",
+         QStringLiteral("The element 'e' has more than 256 attributes"), 3},
+        {"257 namespace declarations in scope", "<xml>\n" + namespaces(2, 128, "<b xmlns:z='urn:z'/>") + "</xml>",
+         QStringLiteral("The element 'b' has more than 256 namespace declarations in scope"), 4},
+        {"UTF-7 that does not decode", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n<xml>\n+\xFF\n</xml>",
+         QStringLiteral("The text is not valid in the encoding that the declaration names"), 3},
+    };
+    for (const Case &c : cases) {
+        try {
+            load(c.bytes);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const EDOMParseError &error) {
+            EXPECT_EQ(error.Reason(), c.reason) << c.name;
+            EXPECT_EQ(error.Line(), c.line) << c.name;
+        }
+    }
+
+    // Up to the limits, and a DTD with entities alone, load.
+    EXPECT_NO_THROW(load("<xml>\n" + namespaces(2, 128) + "</xml>"));
+    EXPECT_NO_THROW(load("<!DOCTYPE xml [<!ENTITY e \"<a" + attributes(limit, "'") + "/>\">]><xml>&e;</xml>"));
+}
+
+// An error met while the text of an entity is parsed refuses the document,
+// which the parser would otherwise hand back cut off there.
+TEST(XmlDocument, FatalErrorInAnEntityRefusesTheDocument)
+{
+    const QByteArray files[] = {
+        "<!DOCTYPE xml [<!ENTITY bad \"<a>\">]><xml><x>&bad;</x></xml>",
+        "<!DOCTYPE xml [<!ENTITY bad \"</x>\">]><xml><x>&bad;</x></xml>",
+        "<!DOCTYPE xml [<!ENTITY bad \"&#38;\">]><xml>&bad;</xml>",
+    };
+    for (const QByteArray &file : files)
+        EXPECT_THROW(load(file), EDOMParseError) << file.constData();
+    EXPECT_NO_THROW(load("<!DOCTYPE xml [<!ENTITY good \"<a/>\">]><xml><x>&good;</x></xml>"));
+}
+
 TEST(XmlDocument, FilesThatCannotBeReadGiveTheParseError)
 {
     TempFolder folder;
@@ -295,6 +369,8 @@ TEST(XmlDocument, EncodingsOfTheGamesFiles)
         {"UTF-8 byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>", russian.toUtf8(), russian, false},
         {"windows-1250 declared", "<?xml version=\"1.0\" encoding=\"windows-1250\"?>", czech1250,
          QStringLiteral("ščžŠČ"), false},
+        {"UTF-7 declared", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>", "+BBIEPgQ7BDo-", QStringLiteral("Волк"),
+         false},
     };
     for (const Case &c : cases) {
         const QByteArray file =
