@@ -21,7 +21,7 @@ QString blameFor(const IXMLNode &root)
 
 QByteArray DocumentFileBytes(const IXMLNodePtr &root)
 {
-    const TXMLDocument &document = dynamic_cast<const TXMLNode &>(*root).OwnerDocument();
+    const TXMLDocument &document = root->OwnerDocument();
     if (const QString entity = document.FirstEntityReference(); !entity.isEmpty()) {
         throw EXMLDocError(
             QStringLiteral("The document uses entities declared in its DTD (&%1;), which a save does not keep")

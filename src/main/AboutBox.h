@@ -16,7 +16,7 @@ public:
     TAboutBox();
     ~TAboutBox() override;
 
-    void OKButtonClick();
+    void OKButtonClick(); // "OK"
 
     std::unique_ptr<Ui::TAboutBox> ui;
 

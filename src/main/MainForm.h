@@ -62,29 +62,29 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void N5Click();
-    void savexml1Click();
-    void savexml2Click();
-    void BioNames1Click();
-    void N2Click();
+    void N5Click();        // "Открыть xml"
+    void savexml1Click();  // "Сохранить xml"
+    void savexml2Click();  // "Сохранить xml как ..."
+    void BioNames1Click(); // "Сохранить файл BioNames"
+    void N2Click();        // "Выход"
 
-    void LBCharListClick();
-    void BtnSavePersClick();
+    void LBCharListClick();  // a character picked in the list
+    void BtnSavePersClick(); // "Сохранить"
 
-    void N19Click();
-    void N16Click();
-    void N15Click();
-    void N6Click();
-    void CBNameChange();
-    void CBnamerusChange();
+    void N19Click();        // "Добавить персонажа"
+    void N16Click();        // the character list's "Удалить"
+    void N15Click();        // the character list's "Копировать"
+    void N6Click();         // the start dialogs' "Добавить"
+    void CBNameChange();    // a name picked in "Имя персонажа:"
+    void CBnamerusChange(); // the same name picked by its Russian caption
 
-    void N4Click();
-    void Button1Click();
-    void Button2Click();
-    void N14Click();
-    void N13Click();
-    void Ogf1Click();
-    void ButtonEditModelClick();
+    void N4Click();              // "О программе"
+    void Button1Click();         // "..." beside the icon
+    void Button2Click();         // "-->"
+    void N14Click();             // "Выбор уровня"
+    void N13Click();             // "Настройки"
+    void Ogf1Click();            // "Просмотрщик Ogf"
+    void ButtonEditModelClick(); // "..." beside the model
 
     void connectHandlers();
     void createPopupMenus();

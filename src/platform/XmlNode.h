@@ -75,6 +75,9 @@ public:
     // breaks; no declaration. Written in a code page with character
     // references for what it lacks, it reads back unchanged.
     virtual QString XML() const = 0;
+
+    // The document that holds the node.
+    virtual TXMLDocument &OwnerDocument() const = 0;
 };
 
 class TXMLNode : public virtual IXMLNode, public std::enable_shared_from_this<TXMLNode> {
@@ -112,7 +115,7 @@ public:
 
     // For the document layer and the node collections.
     _xmlNode *DOMNode() const { return m_node; }
-    TXMLDocument &OwnerDocument() const { return *m_document; }
+    TXMLDocument &OwnerDocument() const override { return *m_document; }
     // The node object of a child node of this node.
     std::shared_ptr<TXMLNode> ChildObject(_xmlNode *child);
     // Removes a child node of this node with its subtree.

@@ -61,35 +61,35 @@ public:
     void RenderPanelMouseLeave();
 
     // Preset views and the arrow buttons.
-    void ResetCamera1Click();
-    void ButtonFrontClick();
-    void ButtonRearClick();
-    void ButtonFaceClick();
-    void N2Click();
-    void N3Click();
-    void N4Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
+    void ResetCamera1Click(); // "Перспектива"
+    void ButtonFrontClick();  // "Вид спереди"
+    void ButtonRearClick();   // "Вид сзади"
+    void ButtonFaceClick();   // "Лицо"
+    void N2Click();           // the menu's "Вид спереди"
+    void N3Click();           // the menu's "Вид сзади"
+    void N4Click();           // the menu's "Лицо"
+    void Button4Click();      // "Вверх"
+    void Button5Click();      // "Вниз"
+    void Button6Click();      // "Влево"
+    void Button7Click();      // "Вправо"
     // "Откл.": no model is drawn until the next load.
     void Button3Click();
 
     void ShowFPS();
-    void Timer1Timer();
+    void Timer1Timer(); // the frame-rate label's timer
 
-    void N1Click();
-    void exit1Click();
-    void Button8Click();
-    void Button9Click();
+    void N1Click();      // "Настройки"
+    void exit1Click();   // "Выход"
+    void Button8Click(); // "Отмена"
+    void Button9Click(); // "Установить"
 
     // The model browser.
     void SearchModels();
     void CBcatChange();
     void CBfileChange();
-    void ButtonChangeClick();
-    void OpenModelClick();
-    void Button1Click();
+    void ButtonChangeClick(); // "Изменить"
+    void OpenModelClick();    // the menu's "Открыть .ogf"
+    void Button1Click();      // "Открыть .Ogf"
 
     QTimer Timer1;
     // The "Открыть .ogf" file dialog's settings.
