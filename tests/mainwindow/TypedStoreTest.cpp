@@ -213,7 +213,7 @@ public:
     QMap<QString, QString> ShownOfA;
 };
 
-// Path 1: b's show stops at a field that cannot be read.
+// b's show stops at a field that cannot be read.
 IXMLSpecific_characterTypePtr showBrokenB(TypedStoreTest &t)
 {
     t.ClickCharacter(1);
@@ -240,7 +240,7 @@ IXMLSpecific_characterTypePtr showBrokenBAndType(TypedStoreTest &t)
     return character;
 }
 
-// Path 2: "Добавить персонажа", the new line clicked or not, and the user types
+// "Добавить персонажа", the new line clicked or not, and the user types
 // an identifier, a name, a biography and a rank.
 void typeNewCharacter(TypedStoreTest &t)
 {
@@ -272,7 +272,7 @@ const Fields NewCharacterTyped = {
 const QStringList NewCharacterRecords = {u"new_name=Новый"_s, u"new_bio=Про нового"_s};
 const QStringList NewCharacterMessages = {u"Добавлена новая запись!"_s, u"Добавлена новая запись bio!"_s};
 
-// Path 3: text typed into a community or terrain box.
+// text typed into a community or terrain box.
 std::function<IXMLSpecific_characterTypePtr(TypedStoreTest &)> typeIntoBox(const char *box, QString text)
 {
     return [box, text](TypedStoreTest &t) {
@@ -293,7 +293,7 @@ std::function<void(TypedStoreTest &)> boxShows(const char *box, QString text, bo
     };
 }
 
-// Path 4: a character is deleted, then "Сохранить". A line is selected as a
+// a character is deleted, then "Сохранить". A line is selected as a
 // click selects it, without showing its character.
 void selectLine(TypedStoreTest &t, int row)
 {
