@@ -69,7 +69,11 @@ void SelectValue(QComboBox *box, const QString &value)
 {
     removeValueItem(box);
     int index = IndexOfItem(box, value);
-    if (index < 0 && !value.isEmpty()) {
+    if (index < 0 && value.isEmpty()) {
+        EmptyBox(box);
+        return;
+    }
+    if (index < 0) {
         const QSignalBlocker blocker(box);
         box->addItem(value);
         index = box->count() - 1;
@@ -78,8 +82,11 @@ void SelectValue(QComboBox *box, const QString &value)
     SelectItem(box, index);
 }
 
-QString SelectedItemText(const QComboBox *box)
+void EmptyBox(QComboBox *box)
 {
-    const int index = box->currentIndex();
-    return index >= 0 ? box->itemText(index) : QString();
+    removeValueItem(box);
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(QString());
 }

@@ -20,8 +20,7 @@ int IndexOfItem(const QComboBox *box, const QString &text);
 void SelectItem(QComboBox *box, int index);
 // Selects the first item equal to value. A value that no item equals is given
 // an item of its own at the end, which the next call takes away again, so the
-// box shows it as it shows its items; an empty value selects none, as -1 does
-// for SelectItem.
+// box shows it as it shows its items; an empty value empties the box.
 void SelectValue(QComboBox *box, const QString &value);
-// The text of the selected item; the empty text when none is selected.
-QString SelectedItemText(const QComboBox *box);
+// Selects none and empties the text, taking away the item SelectValue added.
+void EmptyBox(QComboBox *box);

@@ -94,6 +94,9 @@ private:
     void readClassList();
     int selectedCharacterPosition() const;
 
+    void showCharacter(const std::shared_ptr<IXMLSpecific_characterType> &character, bool &actorDialogsRead);
+    void emptyUnshownFields(const std::shared_ptr<IXMLSpecific_characterType> &character);
+    void emptyField(CharacterField field);
     void showName(const QString &name);
     void showBio(const QString &bio);
     void showClass(const QString &characterClass);
@@ -101,6 +104,7 @@ private:
 
     QVariant fieldValue(CharacterField field) const;
     bool fieldEdited(const std::shared_ptr<IXMLSpecific_characterType> &character, CharacterField field) const;
+    bool fieldUnread(const std::shared_ptr<IXMLSpecific_characterType> &character, CharacterField field) const;
     void fieldStored(const std::shared_ptr<IXMLSpecific_characterType> &character, CharacterField field);
 
     void storeName(const std::shared_ptr<IXMLSpecific_characterType> &character);

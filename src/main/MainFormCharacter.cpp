@@ -41,6 +41,13 @@ void attention(const QString &text)
     Dialogs().ShowMessageBox({QStringLiteral("Внимание!"), text});
 }
 
+// The text of a community or terrain box as the store writes it, typed or
+// picked. A box without items stands for no value.
+QString boxText(const QComboBox *box)
+{
+    return box->count() > 0 ? box->currentText() : QString();
+}
+
 QStringList listLines(const QListWidget *list)
 {
     QStringList lines;
@@ -68,9 +75,21 @@ void TForm1::LBCharListClick()
     // Hold the element for the whole show, whatever the handlers do meanwhile.
     const auto character = CurrentCharacter;
     m_shown.Begin(character);
-    const auto shown = [this, &character](CharacterField field) {
-        m_shown.Record(character, field, fieldValue(field));
-    };
+    bool actorDialogsRead = false;
+    try {
+        showCharacter(character, actorDialogsRead);
+    } catch (...) {
+        // No field goes on showing the character shown before.
+        if (!actorDialogsRead)
+            ui->LBActorDialog->clear();
+        emptyUnshownFields(character);
+        throw;
+    }
+}
+
+void TForm1::showCharacter(const IXMLSpecific_characterTypePtr &character, bool &actorDialogsRead)
+{
+    const auto shown = [this, &character](CharacterField field) { m_shown.Shown(character, field, fieldValue(field)); };
 
     ui->EditCID->setText(character->Get_Id());
     shown(CharacterField::Id);
@@ -113,6 +132,7 @@ void TForm1::LBCharListClick()
         SelectValue(ui->CBTerrain, character->Get_Terrain_sect());
     shown(CharacterField::Terrain);
 
+    actorDialogsRead = true;
     ui->LBActorDialog->clear();
     const auto actorDialogs = character->Get_Actor_dialog();
     for (int i = 0; i < actorDialogs->Count(); ++i)
@@ -125,6 +145,87 @@ void TForm1::LBCharListClick()
     ui->MemoInv->clear();
     ui->MemoInv->setPlainText(character->Get_Supplies());
     shown(CharacterField::Supplies);
+}
+
+// After a show that stopped: every field it did not fill is emptied, and a
+// store leaves such a field's node alone until the user types into it.
+void TForm1::emptyUnshownFields(const IXMLSpecific_characterTypePtr &character)
+{
+    for (std::size_t i = 0; i < CharacterFieldCount; ++i) {
+        const auto field = CharacterField(i);
+        if (m_shown.Known(character, field))
+            continue;
+        emptyField(field);
+        m_shown.Emptied(character, field, fieldValue(field));
+    }
+}
+
+void TForm1::emptyField(CharacterField field)
+{
+    switch (field) {
+    case CharacterField::Id:
+        ui->EditCID->clear();
+        return;
+    case CharacterField::NoRandom:
+        ui->CBNoRandom->setChecked(false);
+        return;
+    case CharacterField::TeamDefault:
+        ui->CBTeamDefault->setChecked(false);
+        return;
+    case CharacterField::Name:
+        EmptyBox(ui->CBName);
+        EmptyBox(ui->CBnamerus);
+        return;
+    case CharacterField::Bio:
+        ui->EditBio->clear();
+        ui->MemoBio->clear();
+        return;
+    case CharacterField::Icon:
+        ui->EditIcon->clear();
+        return;
+    case CharacterField::Class:
+        EmptyBox(ui->CBClass);
+        return;
+    case CharacterField::Community:
+        EmptyBox(ui->CBCommunity);
+        return;
+    case CharacterField::Visual:
+        ui->EditModel->clear();
+        return;
+    case CharacterField::Voice:
+        ui->EditVoice->clear();
+        return;
+    case CharacterField::CrouchType:
+        EmptyBox(ui->CBCrouchType);
+        return;
+    case CharacterField::Panic:
+        ui->EditPanic->clear();
+        return;
+    case CharacterField::Rank:
+        ui->EditRank->clear();
+        return;
+    case CharacterField::Reputation:
+        ui->EditReputation->clear();
+        return;
+    case CharacterField::MoneyMin:
+        ui->EditMoneyMin->clear();
+        return;
+    case CharacterField::MoneyMax:
+        ui->EditMoneyMax->clear();
+        return;
+    case CharacterField::MoneyInfinite:
+        ui->CBMoneyInfinite->setChecked(false);
+        return;
+    case CharacterField::Terrain:
+        EmptyBox(ui->CBTerrain);
+        return;
+    case CharacterField::StartDialogs:
+        ui->LBStartDialog->clear();
+        return;
+    case CharacterField::Supplies:
+        ui->MemoInv->clear();
+        return;
+    }
 }
 
 // The value of the field's control as the store takes it.
@@ -146,7 +247,7 @@ QVariant TForm1::fieldValue(CharacterField field) const
     case CharacterField::Class:
         return ui->CBClass->currentText();
     case CharacterField::Community:
-        return SelectedItemText(ui->CBCommunity);
+        return boxText(ui->CBCommunity);
     case CharacterField::Visual:
         return ui->EditModel->text();
     case CharacterField::Voice:
@@ -166,7 +267,7 @@ QVariant TForm1::fieldValue(CharacterField field) const
     case CharacterField::MoneyInfinite:
         return ui->CBMoneyInfinite->isChecked();
     case CharacterField::Terrain:
-        return SelectedItemText(ui->CBTerrain);
+        return boxText(ui->CBTerrain);
     case CharacterField::StartDialogs:
         return listLines(ui->LBStartDialog);
     case CharacterField::Supplies:
@@ -180,9 +281,14 @@ bool TForm1::fieldEdited(const IXMLSpecific_characterTypePtr &character, Charact
     return m_shown.Edited(character, field, fieldValue(field));
 }
 
+bool TForm1::fieldUnread(const IXMLSpecific_characterTypePtr &character, CharacterField field) const
+{
+    return m_shown.Unread(character, field, fieldValue(field));
+}
+
 void TForm1::fieldStored(const IXMLSpecific_characterTypePtr &character, CharacterField field)
 {
-    m_shown.Record(character, field, fieldValue(field));
+    m_shown.Stored(character, field, fieldValue(field));
 }
 
 // A name generator's identifier selects it and its Russian caption; any other
@@ -237,41 +343,45 @@ void TForm1::BtnSavePersClick()
     // Every step writes into the element that was current when the store began.
     const auto character = CurrentCharacter;
     // A field is written only when its control no longer holds what the show
-    // put there; every number is checked all the same.
+    // put there; every number is checked all the same, but for one that the
+    // show emptied without reading it and that is still empty.
     const auto store = [this, &character](CharacterField field, const auto &write) {
         const QVariant value = fieldValue(field);
         if (!m_shown.Edited(character, field, value))
             return;
         write();
-        m_shown.Record(character, field, value);
+        m_shown.Stored(character, field, value);
+    };
+    const auto storeNumber = [this, &character, &store](CharacterField field, const QString &text, const auto &write) {
+        if (fieldUnread(character, field))
+            return;
+        const int number = StrToInt(text);
+        store(field, [&] { write(number); });
     };
     store(CharacterField::Id, [&] { character->Set_Id(ui->EditCID->text()); });
     storeName(character);
     storeBio(character);
     storeClass(character);
     store(CharacterField::Icon, [&] { character->Set_Icon(ui->EditIcon->text()); });
-    store(CharacterField::Community, [&] { character->Set_Community(SelectedItemText(ui->CBCommunity)); });
+    store(CharacterField::Community, [&] { character->Set_Community(boxText(ui->CBCommunity)); });
     store(CharacterField::Visual, [&] { character->Set_Visual(ui->EditModel->text()); });
-    const int rank = StrToInt(ui->EditRank->text());
-    store(CharacterField::Rank, [&] { character->Set_Rank(rank); });
+    storeNumber(CharacterField::Rank, ui->EditRank->text(), [&](int rank) { character->Set_Rank(rank); });
     const QString reputationText = ui->EditReputation->text();
     const int reputation = reputationText.isEmpty() ? 0 : StrToInt(reputationText);
     store(CharacterField::Reputation, [&] { character->Set_Reputation(reputation); });
     store(CharacterField::Supplies, [&] { character->Set_Supplies(memoText(ui->MemoInv)); });
-    store(CharacterField::Terrain, [&] { character->Set_Terrain_sect(SelectedItemText(ui->CBTerrain)); });
+    store(CharacterField::Terrain, [&] { character->Set_Terrain_sect(boxText(ui->CBTerrain)); });
     store(CharacterField::Voice, [&] { character->Set_Snd_config(ui->EditVoice->text()); });
     const int crouchType = ui->CBCrouchType->currentIndex();
     if (crouchType >= 0)
         store(CharacterField::CrouchType, [&] { character->Set_Crouch_type(CrouchTypeValues.at(crouchType)); });
     const QString panicText = ui->EditPanic->text();
-    if (!panicText.isEmpty()) {
-        const int panic = StrToInt(panicText);
-        store(CharacterField::Panic, [&] { character->Set_Panic_treshold(panic); });
-    }
-    const int moneyMin = StrToInt(ui->EditMoneyMin->text());
-    store(CharacterField::MoneyMin, [&] { character->Get_Money()->Set_Min(moneyMin); });
-    const int moneyMax = StrToInt(ui->EditMoneyMax->text());
-    store(CharacterField::MoneyMax, [&] { character->Get_Money()->Set_Max(moneyMax); });
+    if (!panicText.isEmpty())
+        storeNumber(CharacterField::Panic, panicText, [&](int panic) { character->Set_Panic_treshold(panic); });
+    storeNumber(CharacterField::MoneyMin, ui->EditMoneyMin->text(),
+                [&](int min) { character->Get_Money()->Set_Min(min); });
+    storeNumber(CharacterField::MoneyMax, ui->EditMoneyMax->text(),
+                [&](int max) { character->Get_Money()->Set_Max(max); });
     store(CharacterField::NoRandom, [&] { character->Set_No_random(ui->CBNoRandom->isChecked() ? 1 : 0); });
     store(CharacterField::TeamDefault, [&] { character->Set_Team_default(ui->CBTeamDefault->isChecked() ? 1 : 0); });
     store(CharacterField::MoneyInfinite,
@@ -288,6 +398,8 @@ void TForm1::BtnSavePersClick()
 // unchanged identifier updates its first record, the one that is shown.
 void TForm1::storeName(const IXMLSpecific_characterTypePtr &character)
 {
+    if (fieldUnread(character, CharacterField::Name))
+        return;
     const bool edited = fieldEdited(character, CharacterField::Name);
     const int generator = ui->CBName->currentIndex();
     if (generator >= 0) {
@@ -321,6 +433,8 @@ void TForm1::storeName(const IXMLSpecific_characterTypePtr &character)
 // changed identifier always gets a record of its own.
 void TForm1::storeBio(const IXMLSpecific_characterTypePtr &character)
 {
+    if (fieldUnread(character, CharacterField::Bio))
+        return;
     const QString id = ui->EditBio->text();
     const QString text = memoText(ui->MemoBio);
     if (!fieldEdited(character, CharacterField::Bio) || id == character->Get_Bio()) {
@@ -359,12 +473,23 @@ void TForm1::N19Click()
     characters->Add();
     CurrentCharacter = characters->Get_Item(characters->Count() - 1);
     CurrentCharacter->Set_Id(QStringLiteral("new_char"));
+    // Its stores write every field, shown or not, until each has been written.
+    m_shown.Add(CurrentCharacter);
     Refresh_charlist();
 }
 
 void TForm1::Delete_Pers()
 {
-    CurrentRoot->Get_Specific_character()->Delete(selectedCharacterPosition());
+    const auto characters = CurrentRoot->Get_Specific_character();
+    const int position = selectedCharacterPosition();
+    const bool current =
+        position >= 0 && position < characters->Count() && characters->Get_Item(position) == CurrentCharacter;
+    characters->Delete(position);
+    // Nothing may write into the removed element: its fields go, as after an open.
+    if (current) {
+        ui->GBQuimo->setVisible(false);
+        CurrentCharacter.reset();
+    }
     Refresh_charlist();
 }
 

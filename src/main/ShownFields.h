@@ -5,13 +5,16 @@
 
 #include <QVariant>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class IXMLSpecific_characterType;
 
-// The fields that the store writes into the character element.
+// The fields that the store writes into the character element, in the order
+// the show fills them.
 enum class CharacterField {
     Id,
     NoRandom,
@@ -40,16 +43,44 @@ class ShownFields {
 public:
     using Character = std::shared_ptr<IXMLSpecific_characterType>;
 
+    // The character was just added to the document: each of its fields counts
+    // as edited, whatever the show puts there, until a store has written it.
+    // The fields now stand for it.
+    void Add(const Character &character);
     // The fields are about to show character; nothing is known of them yet.
     void Begin(const Character &character);
-    // The field holds value, and the element of character what it stands for:
-    // after the show filled the field, and after the store wrote it.
-    void Record(const Character &character, CharacterField field, const QVariant &value);
-    // False only when character is the one shown and the field holds the
-    // value recorded for it.
+    // The show filled the field from the element.
+    void Shown(const Character &character, CharacterField field, const QVariant &value);
+    // The show stopped before it filled the field, and emptied it instead.
+    void Emptied(const Character &character, CharacterField field, const QVariant &value);
+    // The store wrote the field's value into the element.
+    void Stored(const Character &character, CharacterField field, const QVariant &value);
+
+    // The show or the store has recorded the field of character.
+    bool Known(const Character &character, CharacterField field) const;
+    // False only when character is the one shown, the field holds the value
+    // recorded for it, and that value stands for what the element holds.
     bool Edited(const Character &character, CharacterField field, const QVariant &value) const;
+    // True when the show emptied the field without reading it and the field
+    // still holds the empty value: it tells nothing of the element.
+    bool Unread(const Character &character, CharacterField field, const QVariant &value) const;
 
 private:
+    struct Recorded {
+        QVariant Value;
+        bool Read = true;
+    };
+    struct AddedCharacter {
+        std::weak_ptr<IXMLSpecific_characterType> Character;
+        std::bitset<CharacterFieldCount> Unwritten;
+    };
+
+    const Recorded *recorded(const Character &character, CharacterField field) const;
+    void record(const Character &character, CharacterField field, const QVariant &value, bool read);
+    bool unwritten(const Character &character, CharacterField field) const;
+
     std::weak_ptr<IXMLSpecific_characterType> m_character;
-    std::array<std::optional<QVariant>, CharacterFieldCount> m_values;
+    std::array<std::optional<Recorded>, CharacterFieldCount> m_values;
+    // Added characters with fields that no store has written yet.
+    std::vector<AddedCharacter> m_added;
 };

@@ -100,11 +100,9 @@ TEST_F(ListCommandsTest, DeleteRemovesTheSelectedCharacter)
     EXPECT_EQ(CountLabel(), u"3");
     EXPECT_FALSE(CurrentRoot->XML().contains(u"esc_petruha"));
 
-    // The fields keep showing the removed character; storing changes nothing.
-    EXPECT_EQ(EditCID()->text(), u"esc_petruha");
-    EditCID()->setText(QStringLiteral("ghost"));
-    Find<QPushButton>(QStringLiteral("BtnSavePers"))->click();
-    EXPECT_FALSE(CurrentRoot->XML().contains(u"ghost"));
+    // The removed character's fields are hidden, as after an open.
+    EXPECT_FALSE(Find<QWidget>(QStringLiteral("GBQuimo"))->isVisible());
+    EXPECT_EQ(CurrentCharacter, nullptr);
 
     for (int i = 0; i < 3; ++i) {
         ClickCharacter(0);

@@ -205,10 +205,9 @@ TEST_F(ShowTest, DialogWithoutTextStopsTheShow)
     ExpectBox("CBName", 0, QStringLiteral("GENERATE_NAME_bandit"));
     ExpectBox("CBCrouchType", 0, QStringLiteral("Слабое приседание (0)"));
     EXPECT_EQ(Lines("LBActorDialog"), QStringList{QStringLiteral("first")});
-    // What follows the failing dialog still shows the character before.
-    EXPECT_EQ(Lines("LBStartDialog"),
-              (QStringList{QStringLiteral("esc_wolf_start"), QStringLiteral("esc_wolf_second")}));
-    EXPECT_EQ(Memo("MemoInv"), u"[spawn] \\n\n\t\t\twpn_ak74 \\n\n\t\t\tammo_5.45x39_fmj = 3");
+    // What follows the failing dialog shows nothing of the character before.
+    EXPECT_TRUE(Lines("LBStartDialog").isEmpty());
+    EXPECT_EQ(Memo("MemoInv"), u"");
 
     // A click on another character shows only that one.
     dialogs->Clear();
@@ -223,7 +222,7 @@ TEST_F(ShowTest, FieldThatCannotBeReadStopsTheShowThere)
         const char *Element;
         const char *Error;
         const char *LastShown; // edit that shows the new character
-        const char *NotShown;  // edit that still shows the character before
+        const char *NotShown;  // edit the show did not reach: emptied
     };
     const Case cases[] = {
         {"<specific_character id=\"c\"><name>x<b/></name></specific_character>",
@@ -242,8 +241,9 @@ TEST_F(ShowTest, FieldThatCannotBeReadStopsTheShowThere)
         dialogs->Clear();
         ClickCharacter(0);
         EXPECT_EQ(MessageTexts(), QStringList{QString::fromUtf8(c.Error)}) << c.Element;
-        EXPECT_NE(Text(c.LastShown), Text(c.NotShown)) << c.Element;
-        EXPECT_EQ(Text(c.NotShown), before) << c.Element;
+        EXPECT_FALSE(before.isEmpty()) << c.Element;
+        EXPECT_FALSE(Text(c.LastShown).isEmpty()) << c.Element;
+        EXPECT_EQ(Text(c.NotShown), u"") << c.Element;
         EXPECT_EQ(CurrentCharacter->Get_Id(), u"c");
     }
 }

@@ -376,7 +376,7 @@ TEST_F(StoreTest, TypedClassJoinsTheClassList)
 TEST_F(StoreTest, BoxesWithoutSelectionAndEmptyNumbers)
 {
     Show(1);
-    // Typed text that matches no item is not stored.
+    // Typed text that matches no item is stored as typed.
     Type("CBTerrain", QStringLiteral("typed_terrain"));
     Edit("EditPanic")->clear();
     Edit("EditReputation")->clear();
@@ -387,7 +387,7 @@ TEST_F(StoreTest, BoxesWithoutSelectionAndEmptyNumbers)
     Store();
     EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
     EXPECT_EQ(CurrentCharacter->Get_Community(), u"nobody");
-    EXPECT_EQ(CurrentCharacter->Get_Terrain_sect(), u"");
+    EXPECT_EQ(CurrentCharacter->Get_Terrain_sect(), u"typed_terrain");
     EXPECT_EQ(ChildText(QStringLiteral("crouch_type")), u"2");
     EXPECT_EQ(ChildText(QStringLiteral("panic_treshold")), u"30");
     EXPECT_EQ(ChildText(QStringLiteral("reputation")), u"0");
@@ -499,7 +499,13 @@ TEST_F(StoreTest, FieldHoldingMarkupStopsTheStore)
                                 "<visual><a/></visual></specific_character></xml>"));
     ClickCharacter(0);
     dialogs->Clear();
-    // The show stopped at the model; the store stops there too.
+    // The show stopped at the model; unedited, the store leaves the element.
+    const QString shown = CurrentCharacter->XML();
+    Store();
+    EXPECT_TRUE(dialogs->Messages().isEmpty()) << MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(CurrentCharacter->XML(), shown);
+    // A model typed in cannot replace the markup, and the store stops there.
+    Type(Edit("EditModel"), QStringLiteral("actors\\stalker"));
     Store();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Element does not contain a single text node.")});
     EXPECT_EQ(CurrentCharacter->Get_Community(), u"stalker");
