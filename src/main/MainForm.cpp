@@ -14,7 +14,7 @@
 #include "document/SchemaAll.h"
 #include "platform/HostPath.h"
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
+#include "platform/XmlDocument.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -38,10 +38,11 @@ bool isRightButtonEvent(const QEvent *event)
 }
 
 // The game's own profile holds separator comments that the parser rejects:
-// they are repaired in memory, and the file is never written.
+// they are repaired in memory, and the file is never written. A file that
+// cannot be read gives the parse error, as any XML file does.
 IXMLXmlTypePtr loadNpcProfile(const QString &path)
 {
-    const QByteArray bytes = ReadFileBytes(path);
+    const QByteArray bytes = TXMLDocument::ReadSourceFile(path);
     return LoadxmlFromBytes(NeedsCommentRepair(bytes) ? RepairComments(bytes) : bytes);
 }
 

@@ -33,14 +33,16 @@ TEST_F(CreationTest, FirstStartWithoutSettingsUsesTheDefaults)
     StartWindow();
 
     // No game data folder: the NPC profile and the string table are missing,
-    // each shown in its own error box.
+    // each shown in its own error box: the profile's as the XML layer's parse
+    // error, the table's as the I/O error.
     const QList<ScriptedDialogs::Shown> messages = dialogs->Messages();
     ASSERT_EQ(messages.size(), 2);
     for (const ScriptedDialogs::Shown &message : messages) {
         EXPECT_EQ(message.Caption, u"Quillmoor");
         EXPECT_EQ(message.Icon, TMessageIcon::Error);
-        EXPECT_EQ(message.Text, u"File not found.");
     }
+    EXPECT_EQ(messages[0].Text, u"File not found\nLine: 0\n");
+    EXPECT_EQ(messages[1].Text, u"File not found.");
     EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 0);
     EXPECT_EQ(BioNames.BioNamesCount(), 0);
     EXPECT_EQ(BioNames.BioNamesPath(), u"\\config\\text\\rus\\stable_bio_name.xml");
@@ -156,7 +158,7 @@ void PrintTo(const FailingProfile &profile, std::ostream *out)
 }
 
 const FailingProfile failingProfiles[] = {
-    {"Missing", {}, {}, u"File not found."},
+    {"Missing", {}, {}, u"File not found\nLine: 0\n"},
     {"NotRepaired",
      "<xml>\n<character id=\"a\"><class>a</class></character>\n<!-- a -- b -->\n</xml>\n",
      {},
