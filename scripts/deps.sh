@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing;
 # further packages can be named as arguments.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libglu1-mesa-dev libdevil-dev libxml2-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libglu1-mesa-dev libdevil-dev libxml2-dev
           libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth libgl1-mesa-dri "$@")
 missing=()
 for package in "${packages[@]}"; do

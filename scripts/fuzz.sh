@@ -14,7 +14,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_FUZZ=ON -DQUILLMOOR_TESTS=OFF
 cmake --build build-fuzz -j"$(nproc)"
 
-sample=build-fuzz/sample/gamedata
+sample=build-fuzz/test-data/gamedata
 seeds_of() {
     case "$1" in
         fuzz_ini) printf '%s\n' fuzz/seeds/ini/* ;;

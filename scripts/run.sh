@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the editor and starts it. On a first start (no settings file next to
-# the executable yet) it is set up on the bundled sample game data.
+# the executable yet) it is set up on the build's copy of the sample game data,
+# build/sample/gamedata, where the build adds only files that are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh

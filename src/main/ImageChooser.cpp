@@ -1,6 +1,6 @@
 #include "ImageChooser.h"
 
-#include <QWindow>
+#include "platform/OuterSize.h"
 
 namespace {
 
@@ -17,31 +17,6 @@ TForm2::TForm2()
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     setFont(font);
-    resize(OuterSize);
+    ResizeOuter(*this, OuterSize);
     move(0, 0);
-}
-
-void TForm2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    fitOuterSize();
-}
-
-void TForm2::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    fitOuterSize();
-}
-
-// The frame is known only once the window manager has framed the window, which
-// may come after the window is shown; the size is fitted to it once.
-void TForm2::fitOuterSize()
-{
-    if (m_outerSizeFitted || !windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull())
-        return;
-    m_outerSizeFitted = true;
-    resize(OuterSize.shrunkBy(frame));
 }

@@ -9,13 +9,4 @@ class TForm2 : public QWidget, public TFormHandlers {
     Q_OBJECT
 public:
     TForm2();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-
-private:
-    void fitOuterSize();
-
-    bool m_outerSizeFitted = false;
 };

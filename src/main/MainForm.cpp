@@ -14,7 +14,8 @@
 #include "document/SchemaAll.h"
 #include "platform/HostPath.h"
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
+#include "platform/OuterSize.h"
+#include "platform/XmlDocument.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -38,10 +39,11 @@ bool isRightButtonEvent(const QEvent *event)
 }
 
 // The game's own profile holds separator comments that the parser rejects:
-// they are repaired in memory, and the file is never written.
+// they are repaired in memory, and the file is never written. A file that
+// cannot be read gives the parse error, as any XML file does.
 IXMLXmlTypePtr loadNpcProfile(const QString &path)
 {
-    const QByteArray bytes = ReadFileBytes(path);
+    const QByteArray bytes = TXMLDocument::ReadSourceFile(path);
     return LoadxmlFromBytes(NeedsCommentRepair(bytes) ? RepairComments(bytes) : bytes);
 }
 
@@ -161,14 +163,14 @@ void TForm1::FormCreate()
     const TIniFile &ini = *SettingsIni;
     GameDataFolder = Read(ini, GamedataPatch);
 
-    // The stored geometry as it is, even off the screen. The size is the
-    // window's own, inside the frame that the window manager adds.
+    // The stored geometry as it is, even off the screen: the position and the
+    // size of the window with the frame that the window manager adds.
     const int left = Read(ini, Left);
     const int top = Read(ini, Top);
     move(left, top);
     const int storedWidth = Read(ini, Width);
     const int storedHeight = Read(ini, Height);
-    resize(storedWidth, storedHeight);
+    ResizeOuter(*this, QSize(storedWidth, storedHeight));
 
     ::DefaultLevelFiles = SettingsKeys::DefaultLevelFiles.toString();
     ::DefaultLevelNames = SettingsKeys::DefaultLevelNames.toString();
@@ -203,10 +205,11 @@ void TForm1::FormDestroy()
     if (!SettingsIni)
         return;
     const TIniFile &ini = *SettingsIni;
-    Write(ini, Left, x());
-    Write(ini, Top, y());
-    Write(ini, Width, width());
-    Write(ini, Height, height());
+    const QRect outer = frameGeometry();
+    Write(ini, Left, outer.x());
+    Write(ini, Top, outer.y());
+    Write(ini, Width, outer.width());
+    Write(ini, Height, outer.height());
     Write(ini, WriteTime, QTime::currentTime());
 }
 

@@ -293,13 +293,16 @@ TXMLDocument::~TXMLDocument()
 
 TXMLDocumentPtr TXMLDocument::LoadFromFile(const QString &fileName, TXMLDocOptions options)
 {
-    QByteArray bytes;
+    return LoadFromXML(ReadSourceFile(fileName), options);
+}
+
+QByteArray TXMLDocument::ReadSourceFile(const QString &fileName)
+{
     try {
-        bytes = ReadFileBytes(fileName);
+        return ReadFileBytes(fileName);
     } catch (const EInOutError &error) {
         throw EDOMParseError(error.Message(), 0, QString());
     }
-    return LoadFromXML(bytes, options);
 }
 
 TXMLDocumentPtr TXMLDocument::LoadFromXML(const QByteArray &bytes, TXMLDocOptions options)

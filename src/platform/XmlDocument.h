@@ -60,6 +60,10 @@ public:
     // that declares attribute lists.
     static TXMLDocumentPtr LoadFromFile(const QString &fileName, TXMLDocOptions options = {});
     static TXMLDocumentPtr LoadFromXML(const QByteArray &bytes, TXMLDocOptions options = {});
+    // The bytes of a file about to be parsed. A file that cannot be read
+    // raises EDOMParseError with the I/O error's text as its reason, as
+    // LoadFromFile does.
+    static QByteArray ReadSourceFile(const QString &fileName);
 
     ~TXMLDocument();
     TXMLDocument(const TXMLDocument &) = delete;

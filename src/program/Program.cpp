@@ -5,6 +5,7 @@
 #include "main/MainForm.h"
 #include "main/Windows.h"
 #include "platform/Application.h"
+#include "platform/StandardTranslations.h"
 #include "settings/LevelChooser.h"
 #include "settings/SettingsDialog.h"
 #include "viewer/OgfForm.h"
@@ -38,6 +39,7 @@ void RunApplication(TApplication &application)
     application.SetTitle(QStringLiteral("Quillmoor"));
     QApplication::setApplicationName(QStringLiteral("Quillmoor"));
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallStandardTranslations();
     CreateWindows();
     application.Run();
 }

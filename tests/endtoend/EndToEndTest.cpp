@@ -132,7 +132,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        ASSERT_TRUE(CopyFolder(QStringLiteral(QUILLMOOR_SAMPLE_GAMEDATA), m_gameData));
+        ASSERT_TRUE(CopyFolder(QStringLiteral(QUILLMOOR_TEST_GAMEDATA), m_gameData));
         QFile settings(m_settingsFile);
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[Patch]\r\nGamedataPatch=" + m_gameData.toUtf8() + "\r\n");

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTime>
+#include <QWindow>
 
 namespace {
 
@@ -33,14 +34,16 @@ TEST_F(CreationTest, FirstStartWithoutSettingsUsesTheDefaults)
     StartWindow();
 
     // No game data folder: the NPC profile and the string table are missing,
-    // each shown in its own error box.
+    // each shown in its own error box: the profile's as the XML layer's parse
+    // error, the table's as the I/O error.
     const QList<ScriptedDialogs::Shown> messages = dialogs->Messages();
     ASSERT_EQ(messages.size(), 2);
     for (const ScriptedDialogs::Shown &message : messages) {
         EXPECT_EQ(message.Caption, u"Quillmoor");
         EXPECT_EQ(message.Icon, TMessageIcon::Error);
-        EXPECT_EQ(message.Text, u"File not found.");
     }
+    EXPECT_EQ(messages[0].Text, u"File not found\nLine: 0\n");
+    EXPECT_EQ(messages[1].Text, u"File not found.");
     EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 0);
     EXPECT_EQ(BioNames.BioNamesCount(), 0);
     EXPECT_EQ(BioNames.BioNamesPath(), u"\\config\\text\\rus\\stable_bio_name.xml");
@@ -156,7 +159,7 @@ void PrintTo(const FailingProfile &profile, std::ostream *out)
 }
 
 const FailingProfile failingProfiles[] = {
-    {"Missing", {}, {}, u"File not found."},
+    {"Missing", {}, {}, u"File not found\nLine: 0\n"},
     {"NotRepaired",
      "<xml>\n<character id=\"a\"><class>a</class></character>\n<!-- a -- b -->\n</xml>\n",
      {},
@@ -236,6 +239,35 @@ TEST_F(CreationTest, ExitWritesGeometryAndTimeAndTheNextStartTakesThem)
     StartWindow();
     EXPECT_EQ(Form1->geometry(), QRect(150, 160, 640, 480));
     EXPECT_EQ(GameDataFolder, u"/nowhere");
+}
+
+// The stored size is the window's with its frame: the shown window takes it
+// so, and the exit writes it so.
+TEST_F(CreationTest, StoredSizeIsTheWindowsWithItsFrame)
+{
+    folder.Write(QStringLiteral("Quimo.ini"), "[Form info]\r\nLeft=40\r\nTop=30\r\nWidth=700\r\nHeight=500\r\n");
+    StartWindow();
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    const QMargins frame = Form1->windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull()) << "this platform draws a frame";
+    EXPECT_EQ(Form1->frameGeometry(), QRect(40, 30, 700, 500));
+    EXPECT_EQ(Form1->size(), QSize(700, 500).shrunkBy(frame));
+
+    // The user drags the frame to 640 x 480 and closes the window.
+    Form1->resize(QSize(640, 480).shrunkBy(frame));
+    Form1->close();
+    EndRun();
+    const TIniFile ini(SettingsIniPath);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Left", 0), 40);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Top", 0), 30);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Width", 0), 640);
+    EXPECT_EQ(ini.ReadInteger(u"Form info", u"Height", 0), 480);
+
+    StartWindow();
+    Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+    EXPECT_EQ(Form1->frameGeometry(), QRect(40, 30, 640, 480));
 }
 
 TEST_F(CreationTest, RefusedSettingsWriteAtExitShowsTheError)

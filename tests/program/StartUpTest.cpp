@@ -11,7 +11,12 @@
 #include "viewer/OgfForm.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <cfenv>
@@ -69,6 +74,43 @@ TEST(StartUp, FirstStartCreatesTheSixWindowsWithTheMainWindowFirst)
     EXPECT_TRUE(looked);
     EXPECT_TRUE(QFile::exists(SettingsIniPath));
     EXPECT_EQ(dialogs->Messages().size(), 2) << "no further error";
+}
+
+// Qt's own parts of the windows speak the interface's language once the
+// program has started: standard buttons, the file dialogs and the edit
+// fields' context menus.
+TEST(StartUp, QtsOwnTextsAreRussian)
+{
+    const TempFolder folder;
+    SettingsIniPath = folder.File(QStringLiteral("Quimo.ini"));
+    ScopedScriptedDialogs dialogs;
+    TApplication application;
+
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        const auto closeMainWindow = qScopeGuard([] {
+            if (Form1)
+                Form1->close();
+        });
+        const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+
+        QFileDialog fileDialog;
+        fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_EQ(fileDialog.labelText(QFileDialog::LookIn), QStringLiteral("Перейти к:"));
+        EXPECT_EQ(fileDialog.labelText(QFileDialog::Accept), QStringLiteral("&Открыть"));
+
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList captions;
+        for (const QAction *action : menu->actions())
+            captions.append(action->text().section(u'\t', 0, 0));
+        EXPECT_TRUE(captions.contains(QStringLiteral("&Копировать"))) << captions.join(u'|').toStdString();
+        EXPECT_TRUE(captions.contains(QStringLiteral("В&ставить"))) << captions.join(u'|').toStdString();
+    });
+    RunApplication(application);
+    EXPECT_TRUE(looked);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 // The sample characters' models, as the build generates them, draw textured.
 TEST_F(ViewerGLTest, SampleModelsDrawTextured)
 {
-    const QString gamedata = QString::fromUtf8(QUILLMOOR_SAMPLE_GAMEDATA);
+    const QString gamedata = QString::fromUtf8(QUILLMOOR_TEST_GAMEDATA);
     state.TexturesFolder = gamedata + QStringLiteral("\\textures");
     state.Options.Clear_color = 0x00FF00FF; // magenta: in neither model
     SetInitialGLState(state.Options, context.ClientSize());
