@@ -180,9 +180,13 @@ TEST_P(MinimizedWindowTest, CommandBringsTheWindowBackToTheFront)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ShownNormally(*window) && Active(*window); }, WindowManagerTimeout))
         << "not shown";
 
-    x.Minimize(WindowId(*window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Minimized(*window) && window->isMinimized(); }, WindowManagerTimeout))
-        << "openbox did not minimise the window";
+    // As a user clicks the minimise box again when the first click did not take.
+    bool minimized = false;
+    for (int attempt = 0; attempt < 5 && !minimized; ++attempt) {
+        x.Minimize(WindowId(*window));
+        minimized = QTest::qWaitFor([&] { return Minimized(*window) && window->isMinimized(); }, 1000);
+    }
+    ASSERT_TRUE(minimized) << "openbox did not minimise the window";
 
     command.Run();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ShownNormally(*window); }, WindowManagerTimeout))

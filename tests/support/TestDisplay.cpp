@@ -22,8 +22,9 @@ namespace {
 constexpr auto StartTimeout = std::chrono::seconds(20);
 
 // Starts program with arguments; the child ends with this process. keepOpen
-// is a descriptor the child inherits; every other one it gets is closed.
-pid_t spawn(const std::vector<std::string> &command, int keepOpen = -1)
+// is a descriptor the child inherits; every other one it gets is closed. Its
+// output is dropped, its errors too when quiet.
+pid_t spawn(const std::vector<std::string> &command, int keepOpen = -1, bool quiet = false)
 {
     const pid_t parent = getpid();
     const pid_t child = fork();
@@ -37,6 +38,8 @@ pid_t spawn(const std::vector<std::string> &command, int keepOpen = -1)
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, STDIN_FILENO);
     dup2(devNull, STDOUT_FILENO);
+    if (quiet)
+        dup2(devNull, STDERR_FILENO);
     std::vector<char *> argv;
     for (const std::string &argument : command)
         argv.push_back(const_cast<char *>(argument.c_str()));
@@ -164,7 +167,7 @@ bool TestDisplay::startServer(std::string &error)
     }
     m_server =
         spawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-              numberPipe[1]);
+              numberPipe[1], true);
     close(numberPipe[1]);
     std::string number;
     const bool started = m_server > 0 && readDisplayNumber(numberPipe[0], m_server, number);
