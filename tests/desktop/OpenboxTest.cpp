@@ -35,13 +35,18 @@ bool Allows(const XServer &x, const QWidget &window, const char *action)
     return x.PropertyHolds(WindowId(window), "_NET_WM_ALLOWED_ACTIONS", action);
 }
 
-// Shows the window and waits until openbox manages it and says what it allows.
+// Shows the window and waits until openbox manages it and says what it allows;
+// shown again when openbox missed the first showing during its own start.
 void ShowManaged(const XServer &x, QWidget &window)
 {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !x.Property(WindowId(window), x.Atom("_NET_WM_ALLOWED_ACTIONS")).empty(); }, WindowManagerTimeout))
-        << "openbox did not manage the window";
+    bool managed = false;
+    for (int attempt = 0; attempt < 5 && !managed; ++attempt) {
+        window.hide();
+        window.show();
+        managed = QTest::qWaitFor(
+            [&] { return !x.Property(WindowId(window), x.Atom("_NET_WM_ALLOWED_ACTIONS")).empty(); }, 1000);
+    }
+    ASSERT_TRUE(managed) << "openbox did not manage the window";
 }
 
 class OpenboxAllowedActionsTest : public testing::Test {
