@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; GL tests get a virtual display.
+# Builds everything and runs every test; each GL test starts an X server of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_BENCH=ON
 cmake --build build -j"$(nproc)"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$(nproc)"

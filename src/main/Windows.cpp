@@ -9,6 +9,8 @@ TUpperWindows UpperWindows;
 
 void ShowWindow(QWidget *window)
 {
+    // A window the user minimised comes back as well.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

@@ -34,5 +34,6 @@ struct TUpperWindows {
 };
 extern TUpperWindows UpperWindows;
 
-// Makes a window visible and brings it to the front.
+// Makes a window visible, restores it when it is minimised and brings it to
+// the front.
 void ShowWindow(QWidget *window);

@@ -5,6 +5,7 @@
 #include "main/SharedState.h"
 #include "main/Windows.h"
 #include "platform/IniFile.h"
+#include "platform/WindowFrame.h"
 #include "ui_LevelChooser.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ TFormOpenLevel::TFormOpenLevel() : ui(std::make_unique<Ui::TFormOpenLevel>())
     // A tool window whose title bar has no close box: only its buttons close it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
+    AskForNoMinimizeBox(*this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
 

@@ -5,6 +5,7 @@
 #include "main/SharedState.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/WindowFrame.h"
 #include "ui_SettingsDialog.h"
 
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ TSettingsDialog::TSettingsDialog() : ui(std::make_unique<Ui::TSettingsDialog>())
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
+    AskForNoMinimizeBox(*this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -19,7 +19,8 @@ protected:
     QByteArray IniBytes() const { return folder.Read(u"Quimo.ini"_s); }
     TIniFile Ini() const { return TIniFile(folder.File(u"Quimo.ini"_s)); }
 
-    TempFolder folder;
+    // Where an unprivileged child can reach it.
+    TempFolder folder{UnprivilegedTempBase()};
 };
 
 } // namespace

@@ -50,15 +50,21 @@ struct DialogControls {
     QPushButton &HelpBtn;
 };
 
+// The main window, which start-up creates before the dialog.
+class StandInMainForm : public QWidget, public TFormHandlers {};
+
 class SettingsDialogTest : public SettingsTestBase {
 protected:
     ~SettingsDialogTest() override { SettingsDialog = nullptr; }
 
     DialogControls Create()
     {
+        application.CreateForm(mainForm);
         application.CreateForm(SettingsDialog);
         return ControlsOf(SettingsDialog);
     }
+
+    StandInMainForm *mainForm = nullptr;
 
     static DialogControls ControlsOf(const QWidget *w)
     {

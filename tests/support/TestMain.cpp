@@ -1,7 +1,12 @@
 // Test entry point shared by every test executable.
 //
 // Listing the tests (gtest_discover_tests does it at build time) must work
-// without a display, so no QApplication is made then.
+// without a display, so no QApplication is made then. GL tests draw on a
+// display of their own; desktop tests on one that openbox manages.
+#ifdef QUILLMOOR_GL_TEST
+#include "TestDisplay.h"
+#endif
+
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
@@ -61,8 +66,16 @@ int main(int argc, char **argv)
 
     prepareEnvironment();
 #ifdef QUILLMOOR_GL_TEST
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "GL tests need a display: run them under xvfb-run.\n");
+    // Declared before the application, so that it outlives the connection.
+    TestDisplay display;
+    std::string error;
+#ifdef QUILLMOOR_WM_TEST
+    const bool opened = display.OpenWithWindowManager(error);
+#else
+    const bool opened = display.Open(error);
+#endif
+    if (!opened) {
+        std::fprintf(stderr, "No display for the test: %s\n", error.c_str());
         return 1;
     }
 #endif

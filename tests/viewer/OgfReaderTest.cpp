@@ -58,7 +58,8 @@ protected:
     }
     float FirstX(int material) const { return model.Materials()[material].Vertices.at(0).X; }
 
-    TempFolder folder;
+    // Where an unprivileged child can reach it.
+    TempFolder folder{UnprivilegedTempBase()};
     std::shared_ptr<FakeTextures> textures = std::make_shared<FakeTextures>();
     FakeReaderUi ui;
     TOGFModel model{textures};

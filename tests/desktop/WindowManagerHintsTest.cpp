@@ -1,18 +1,14 @@
 // What the settings windows ask of the window manager, read back from the X
 // server as a window manager reads it: the Motif hints for buttons and
 // functions, the window type and the size hints.
+#include "XServer.h"
 #include "platform/Application.h"
 #include "settings/LevelChooser.h"
 #include "settings/SettingsDialog.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <memory>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -30,42 +26,6 @@ constexpr quint32 MwmDecorMaximize = 1u << 6;
 // WM_NORMAL_HINTS: flags, x, y, width, height, min width, min height, max width, max height, ...
 constexpr quint32 SizeHintsMin = 1u << 4;
 constexpr quint32 SizeHintsMax = 1u << 5;
-
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-class XServer {
-public:
-    XServer()
-    {
-        if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-            m_connection = x11->connection();
-    }
-
-    xcb_connection_t *Connection() const { return m_connection; }
-
-    xcb_atom_t Atom(const char *name) const
-    {
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(m_connection, 0, std::strlen(name), name);
-        const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-
-    // The 32-bit values of a window's property; empty when it has none.
-    std::vector<quint32> Property(xcb_window_t window, xcb_atom_t property) const
-    {
-        const xcb_get_property_cookie_t cookie =
-            xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
-        const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr),
-                                                       &std::free);
-        if (!reply || reply->format != 32)
-            return {};
-        const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-        return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-    }
-
-private:
-    xcb_connection_t *m_connection = nullptr;
-};
 
 struct Asked {
     bool Close = false;
@@ -139,8 +99,11 @@ TEST_F(WindowManagerHintsTest, LevelChooserAsksForATitleBarAlone)
     EXPECT_FALSE(asked.Close) << "no close box";
     EXPECT_FALSE(asked.Minimize);
     EXPECT_FALSE(asked.Maximize);
-    ASSERT_FALSE(types.empty());
-    EXPECT_EQ(types.front(), x.Atom("_NET_WM_WINDOW_TYPE_UTILITY")) << "a tool window";
+    // A toolbar window first, which window managers give no minimise box,
+    // then the tool window that Qt's flags make it.
+    ASSERT_GE(types.size(), 2u);
+    EXPECT_EQ(types[0], x.Atom("_NET_WM_WINDOW_TYPE_TOOLBAR"));
+    EXPECT_EQ(types[1], x.Atom("_NET_WM_WINDOW_TYPE_UTILITY")) << "a tool window";
     EXPECT_TRUE(FixedAt(QSize(341, 216)));
 }
 
@@ -152,7 +115,8 @@ TEST_F(WindowManagerHintsTest, SettingsDialogAsksForACloseBoxAlone)
     EXPECT_TRUE(asked.Close);
     EXPECT_FALSE(asked.Minimize);
     EXPECT_FALSE(asked.Maximize);
-    ASSERT_FALSE(types.empty());
-    EXPECT_EQ(types.front(), x.Atom("_NET_WM_WINDOW_TYPE_DIALOG"));
+    ASSERT_GE(types.size(), 2u);
+    EXPECT_EQ(types[0], x.Atom("_NET_WM_WINDOW_TYPE_TOOLBAR"));
+    EXPECT_EQ(types[1], x.Atom("_NET_WM_WINDOW_TYPE_DIALOG"));
     EXPECT_TRUE(FixedAt(QSize(427, 300)));
 }
