@@ -33,6 +33,11 @@ Mesh progressiveQuad()
     return mesh;
 }
 
+std::vector<quint32> indicesOf(const TMaterial &material)
+{
+    return {material.Indices.begin(), material.Indices.end()};
+}
+
 // Where the counts of a mesh lie, the mesh's data starting at data.
 struct MeshOffsets {
     qsizetype textureSize, vertexCount, indexCount, firstIndex;
@@ -86,18 +91,40 @@ TEST_F(OgfReaderTest, ReadsBothVertexFormats)
             EXPECT_EQ(vertex.V, -expected.v);
         }
         EXPECT_EQ(material.IndexCount, 3);
-        EXPECT_EQ(material.Indices, (std::vector<quint32>{0, 1, 2}));
+        EXPECT_EQ(indicesOf(material), (std::vector<quint32>{0, 1, 2}));
         EXPECT_TRUE(ui.Messages.empty());
     }
 }
 
 TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
 {
-    // More than a megabyte of vertices and of indices, with indices above 32767.
+    // More than a megabyte of vertices and of indices, with indices above
+    // 32767, in both record layouts: records cut by the blocks the file is
+    // read in come out whole.
+    for (const quint32 format : {TwoLinkFormat, OneLinkFormat}) {
+        SCOPED_TRACE(format);
+        Mesh mesh = triangle(format);
+        mesh.vertices.resize(40001);
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const float f = float(i);
+            mesh.vertices[i] = {f, f + 0.25f, f + 0.5f, -f, f + 0.75f};
+        }
+        mesh.indices.assign(600000, 7);
+        Load(SkinnedModel({mesh}));
+        ASSERT_EQ(model.Count(), 1);
+        const TMaterial &material = model.Materials()[0];
+        ASSERT_EQ(material.VertexCount, 40001);
+        int misplaced = 0;
+        for (int i = 0; i < material.VertexCount; ++i) {
+            const TModelVertex &v = material.Vertices[i];
+            const float f = float(i);
+            misplaced += v.X == f && v.Y == f + 0.25f && v.Z == f + 0.5f && v.U == -f && v.V == -(f + 0.75f) ? 0 : 1;
+        }
+        EXPECT_EQ(misplaced, 0);
+    }
+
     Mesh mesh = triangle();
     mesh.vertices.resize(40001);
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-        mesh.vertices[i].x = float(i);
     mesh.indices.assign(600000, 7);
     mesh.indices.front() = 40000;
     mesh.indices[1] = 32768;
@@ -105,12 +132,6 @@ TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
     Load(SkinnedModel({mesh}));
     ASSERT_EQ(model.Count(), 1);
     const TMaterial &material = model.Materials()[0];
-    ASSERT_EQ(material.VertexCount, 40001);
-    // Every vertex, across the blocks the file is read in.
-    int misplaced = 0;
-    for (int i = 0; i < material.VertexCount; ++i)
-        misplaced += material.Vertices[i].X == float(i) ? 0 : 1;
-    EXPECT_EQ(misplaced, 0);
     ASSERT_EQ(material.IndexCount, 600000);
     EXPECT_EQ(material.Indices[0], 40000u);
     EXPECT_EQ(material.Indices[1], 32768u);
@@ -385,7 +406,7 @@ TEST_F(OgfReaderTest, ProgressiveMeshKeepsItsFullDetailLevelOnly)
         Load(SkinnedModel({mesh, triangle(TwoLinkFormat)}));
         ASSERT_EQ(model.Count(), 2);
         const TMaterial &material = model.Materials()[0];
-        EXPECT_EQ(material.Indices, c.kept);
+        EXPECT_EQ(indicesOf(material), c.kept);
         EXPECT_EQ(material.IndexCount, int(c.kept.size()));
         EXPECT_EQ(material.VertexCount, 4);
         EXPECT_EQ(model.Materials()[1].IndexCount, 3) << "the next mesh is read after the level list";
