@@ -214,12 +214,8 @@ private:
         }
         material.IndexCount = int(drawn.count);
 
-        if (m_model.m_textures) {
-            const QString texturePath = HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds")));
-            quint32 texture = 0;
-            if (m_model.m_textures->LoadDDSTexture(texturePath, texture) == 0)
-                material.Texture = texture;
-        }
+        if (m_model.m_textures)
+            material.Texture = m_model.Texture(HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds"))));
         m_model.m_materials.push_back(std::move(material));
     }
 
@@ -379,11 +375,23 @@ TOGFModel::~TOGFModel()
 
 void TOGFModel::Clear()
 {
-    for (const TMaterial &material : m_materials) {
-        if (material.Texture != 0 && m_textures)
-            m_textures->DeleteTexture(material.Texture);
+    for (const auto &[path, texture] : m_texturesByPath) {
+        if (texture != 0)
+            m_textures->DeleteTexture(texture);
     }
+    m_texturesByPath.clear();
     m_materials.clear();
+}
+
+quint32 TOGFModel::Texture(const QString &path)
+{
+    const auto [at, added] = m_texturesByPath.try_emplace(path, 0);
+    if (added) {
+        quint32 texture = 0;
+        if (m_textures->LoadDDSTexture(path, texture) == 0)
+            at->second = texture;
+    }
+    return at->second;
 }
 
 void TOGFModel::LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <span>
 #include <utility>
@@ -121,7 +122,13 @@ private:
     class TReader;
 
     void Clear();
+    // The texture made from the DDS file at path (a host path), loaded on its
+    // first request; 0 when none could be made.
+    quint32 Texture(const QString &path);
 
     std::shared_ptr<TTextureLoader> m_textures;
     std::vector<TMaterial> m_materials;
+    // Each texture file the meshes name, loaded once, with the texture made
+    // from it (0: none could be); meshes that name the same file share it.
+    std::map<QString, quint32> m_texturesByPath;
 };

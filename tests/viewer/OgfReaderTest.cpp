@@ -176,7 +176,10 @@ TEST_F(OgfReaderTest, ForeignFormatAmongFiveMeshesKeepsOnlyTheMeshesAfterIt)
     ASSERT_EQ(model.Count(), 2);
     EXPECT_EQ(FirstX(0), 3);
     EXPECT_EQ(FirstX(1), 4);
-    EXPECT_EQ(textures->Alive.size(), 2u);
+    // The texture of the dropped meshes went with them; the two kept share one.
+    EXPECT_EQ(textures->Alive, std::set<quint32>{model.Materials()[0].Texture});
+    EXPECT_EQ(model.Materials()[1].Texture, model.Materials()[0].Texture);
+    EXPECT_FALSE(textures->DeletedUnknown);
 }
 
 TEST_F(OgfReaderTest, MeshHeaderNeedsIdentifierOneOrSize44)
@@ -521,22 +524,48 @@ TEST_F(OgfReaderTest, OtherFormatVersionsAreRefusedByName)
 TEST_F(OgfReaderTest, TexturesGoWithTheModel)
 {
     AddTexture(QStringLiteral("act/act_stalker.dds"));
-    const QByteArray bytes = SkinnedModel({triangle(), triangle()});
+    AddTexture(QStringLiteral("act/other.dds"));
+    // Two meshes name one file in different letter cases: one file on disk.
+    const QByteArray bytes =
+        SkinnedModel({triangle(), triangle(OneLinkFormat, "act\\other"), triangle(TwoLinkFormat, "ACT\\Act_Stalker")});
     {
         TOGFModel scoped(textures);
         folder.Write(QStringLiteral("meshes/actors/test/model.ogf"), bytes);
         scoped.LoadFromFile(ModelPath(), TexturesFolder(), ui);
-        ASSERT_EQ(scoped.Count(), 2);
-        // The same file gives each mesh a texture of its own.
-        EXPECT_NE(scoped.Materials()[0].Texture, scoped.Materials()[1].Texture);
+        ASSERT_EQ(scoped.Count(), 3);
+        const auto texture = [&scoped](int material) { return scoped.Materials()[material].Texture; };
+        EXPECT_EQ(texture(0), texture(2));
+        EXPECT_NE(texture(0), texture(1));
+        EXPECT_EQ(textures->Requested.size(), 2);
         const std::set<quint32> first = textures->Alive;
-        EXPECT_EQ(first.size(), 2u);
+        EXPECT_EQ(first, (std::set<quint32>{texture(0), texture(1)}));
 
+        // Read again, the model loads its textures anew and frees the old ones.
         scoped.LoadFromFile(ModelPath(), TexturesFolder(), ui);
         EXPECT_EQ(textures->Alive.size(), 2u);
         EXPECT_NE(textures->Alive, first);
     }
     EXPECT_TRUE(textures->Alive.empty());
+    EXPECT_FALSE(textures->DeletedUnknown);
+}
+
+// 200 meshes naming one texture load it once; memory does not grow with the
+// meshes that share it. A texture that cannot be loaded is tried once too.
+TEST_F(OgfReaderTest, MeshesNamingOneTextureShareIt)
+{
+    AddTexture(QStringLiteral("act/big.dds"));
+    for (const char *name : {"act\\big", "act\\missing"}) {
+        SCOPED_TRACE(name);
+        textures->Requested.clear();
+        Load(SkinnedModel(std::vector<Mesh>(200, triangle(OneLinkFormat, name))));
+        ASSERT_EQ(model.Count(), 200);
+        EXPECT_EQ(textures->Requested.size(), 1);
+        const quint32 shared = model.Materials()[0].Texture;
+        for (const TMaterial &material : model.Materials())
+            EXPECT_EQ(material.Texture, shared);
+        EXPECT_EQ(textures->Alive.size(), shared != 0 ? 1u : 0u);
+    }
+    EXPECT_TRUE(textures->Alive.empty()) << "the model read before took its texture with it";
     EXPECT_FALSE(textures->DeletedUnknown);
 }
 
