@@ -5,6 +5,7 @@
 // of each against 1 s per MB.
 
 #include "BenchReport.h"
+#include "StringTableShapes.h"
 
 #include "document/SchemaAll.h"
 #include "platform/Errors.h"
@@ -92,9 +93,11 @@ int main(int argc, char **argv)
                 ->Repetitions(3);
         }
     }
+    RegisterStringTableShapes();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    PrintStringTableRatios(reporter);
     for (int shape : Shapes) {
         for (int megabytes : Sizes) {
             const double seconds = reporter.Median(benchmarkName(shape, megabytes)) / 1000.0;
