@@ -6,8 +6,11 @@
 // - Attribute defaults declared in a DTD, quotes hidden by UTF-7, and
 //   namespace declarations in scope, at 1 MB and 10 MB: each against a normal
 //   character description file of the same size, within 5 times.
+// - String tables on one line whose markers never come again, at 1 MB and
+//   10 MB, against a well-formed table of the same size.
 
 #include "BenchReport.h"
+#include "StringTableShapes.h"
 
 #include "document/SchemaAll.h"
 #include "platform/Errors.h"
@@ -182,6 +185,7 @@ int main(int argc, char **argv)
         for (const Shape shape : AgainstNormal)
             registerRun(shape, megabytes);
     }
+    RegisterStringTableShapes();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -207,5 +211,6 @@ int main(int argc, char **argv)
                         ratio <= TargetRatio ? "met" : "MISSED", qPrintable(outcomeOf(writeFile(shape, megabytes))));
         }
     }
+    PrintStringTableRatios(reporter);
     return 0;
 }

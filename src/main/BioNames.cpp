@@ -39,50 +39,46 @@ bool endsValue(QStringView line, qsizetype index)
     return c == u'>' || c.isSpace() || (c == u'/' && index + 1 < line.size() && line[index + 1] == u'>');
 }
 
-// Reads the identifier that follows "<string id=" at valueStart. A quoted
-// identifier ends at the first matching quote that a blank, ">" or "/>"
-// follows, so a further attribute or a self-closing tag is not taken into it.
-IdTag parseIdTag(QStringView line, qsizetype valueStart)
-{
-    QString id;
-    qsizetype pos = valueStart;
-    if (pos < line.size() && (line[pos] == u'"' || line[pos] == u'\'')) {
-        const QChar quote = line[pos];
-        const qsizetype start = pos + 1;
-        qsizetype close = start;
-        while (close < line.size() && !(line[close] == quote && endsValue(line, close + 1)))
-            ++close;
-        if (close < line.size()) {
-            id = line.mid(start, close - start).toString();
-            pos = close + 1;
-        } else {
-            const qsizetype tagEnd = line.indexOf(u'>', start);
-            pos = tagEnd >= 0 ? tagEnd : line.size();
-            id = line.mid(start, pos - start).toString();
-        }
-    } else {
-        while (pos < line.size() && !endsValue(line, pos))
-            ++pos;
-        id = line.mid(valueStart, pos - valueStart).toString();
+// The first place at or after from where a search finds its mark in one line,
+// for searches from places that never go back: the answer is kept until the
+// search passes it, so each character of the line is looked at a bounded
+// number of times, however often the same mark is looked for.
+class ForwardSearch {
+public:
+    using Search = qsizetype (*)(QStringView line, qsizetype from, QStringView mark);
+    ForwardSearch(QStringView mark, Search search) : m_mark(mark), m_search(search) {}
+
+    // -1 when the rest of the line holds none.
+    qsizetype From(QStringView line, qsizetype from)
+    {
+        if (m_searched && (m_found < 0 || m_found >= from))
+            return m_found;
+        m_searched = true;
+        m_found = m_search(line, from, m_mark);
+        return m_found;
     }
-    const qsizetype tagEnd = line.indexOf(u'>', pos);
-    if (tagEnd < 0)
-        return {id, line.size(), false};
-    return {id, tagEnd + 1, line[tagEnd - 1] == u'/'};
+    void NewLine() { m_searched = false; }
+
+private:
+    QStringView m_mark;
+    Search m_search;
+    bool m_searched = false;
+    qsizetype m_found = -1;
+};
+
+qsizetype findText(QStringView line, qsizetype from, QStringView mark)
+{
+    return line.indexOf(mark, from);
 }
 
-// The earliest of the markers in text, as (index, marker number), or index -1.
-std::pair<qsizetype, int> firstOf(QStringView text, std::initializer_list<QStringView> markers)
+// The first quote mark[0] that ends an attribute value.
+qsizetype findClosingQuote(QStringView line, qsizetype from, QStringView mark)
 {
-    std::pair<qsizetype, int> first{-1, -1};
-    int number = 0;
-    for (QStringView marker : markers) {
-        const qsizetype at = text.indexOf(marker);
-        if (at >= 0 && (first.first < 0 || at < first.first))
-            first = {at, number};
-        ++number;
+    for (qsizetype at = line.indexOf(mark[0], from); at >= 0; at = line.indexOf(mark[0], at + 1)) {
+        if (endsValue(line, at + 1))
+            return at;
     }
-    return first;
+    return -1;
 }
 
 bool isXmlCharacter(char32_t c)
@@ -132,7 +128,9 @@ bool isReferenceNameCharacter(QChar c)
 }
 
 // Walks the file's lines with a cursor (line, column), so that several
-// records on one line and records spread over several lines read alike.
+// records on one line and records spread over several lines read alike. The
+// cursor only moves on, and every search goes through a ForwardSearch, so a
+// line in which a mark never comes again is read in time linear in its size.
 class BioNameReader {
 public:
     explicit BioNameReader(const QByteArray &bytes)
@@ -145,12 +143,12 @@ public:
     {
         QList<TBioName> records;
         while (m_line < m_lines.size()) {
-            const qsizetype at = currentLine().indexOf(kIdOpen, m_column);
+            const qsizetype at = Find(m_idOpen, m_column);
             if (at < 0) {
                 nextLine();
                 continue;
             }
-            const IdTag tag = parseIdTag(currentLine(), at + kIdOpen.size());
+            const IdTag tag = parseIdTag(at + kIdOpen.size());
             m_column = tag.end;
             records.append({Unescaped(tag.id), tag.selfClosing ? QString() : Unescaped(recordText())});
         }
@@ -159,12 +157,62 @@ public:
 
 private:
     QStringView currentLine() const { return m_lines[m_line]; }
-    QStringView rest() const { return currentLine().mid(m_column); }
+
+    qsizetype Find(ForwardSearch &search, qsizetype from) { return search.From(currentLine(), from); }
+
+    // The first of the searches' marks from the cursor on, as (index, search
+    // number), or index -1.
+    std::pair<qsizetype, int> firstOf(std::initializer_list<ForwardSearch *> searches)
+    {
+        std::pair<qsizetype, int> first{-1, -1};
+        int number = 0;
+        for (ForwardSearch *search : searches) {
+            const qsizetype at = Find(*search, m_column);
+            if (at >= 0 && (first.first < 0 || at < first.first))
+                first = {at, number};
+            ++number;
+        }
+        return first;
+    }
 
     void nextLine()
     {
         ++m_line;
         m_column = 0;
+        for (ForwardSearch *search :
+             {&m_idOpen, &m_textOpen, &m_textClose, &m_recordClose, &m_tagEnd, &m_doubleQuote, &m_singleQuote})
+            search->NewLine();
+    }
+
+    // Reads the identifier that follows "<string id=" at valueStart. A quoted
+    // identifier ends at the first matching quote that a blank, ">" or "/>"
+    // follows, so a further attribute or a self-closing tag is not taken into it.
+    IdTag parseIdTag(qsizetype valueStart)
+    {
+        const QStringView line = currentLine();
+        QString id;
+        qsizetype pos = valueStart;
+        if (pos < line.size() && (line[pos] == u'"' || line[pos] == u'\'')) {
+            ForwardSearch &closingQuote = line[pos] == u'"' ? m_doubleQuote : m_singleQuote;
+            const qsizetype start = pos + 1;
+            const qsizetype close = Find(closingQuote, start);
+            if (close >= 0) {
+                id = line.mid(start, close - start).toString();
+                pos = close + 1;
+            } else {
+                const qsizetype tagEnd = Find(m_tagEnd, start);
+                pos = tagEnd >= 0 ? tagEnd : line.size();
+                id = line.mid(start, pos - start).toString();
+            }
+        } else {
+            while (pos < line.size() && !endsValue(line, pos))
+                ++pos;
+            id = line.mid(valueStart, pos - valueStart).toString();
+        }
+        const qsizetype tagEnd = Find(m_tagEnd, pos);
+        if (tagEnd < 0)
+            return {id, line.size(), false};
+        return {id, tagEnd + 1, line[tagEnd - 1] == u'/'};
     }
 
     // From just after an identifier tag: the text of the record's "<text>"
@@ -173,16 +221,16 @@ private:
     {
         enum { Text, RecordEnd, NextRecord };
         while (m_line < m_lines.size()) {
-            const auto [at, marker] = firstOf(rest(), {kTextOpen, kRecordClose, kIdOpen});
+            const auto [at, marker] = firstOf({&m_textOpen, &m_recordClose, &m_idOpen});
             if (at < 0) {
                 nextLine();
                 continue;
             }
             if (marker != Text) {
-                m_column += at;
+                m_column = at;
                 return {};
             }
-            m_column += at + kTextOpen.size();
+            m_column = at + kTextOpen.size();
             return textBody();
         }
         return {};
@@ -195,20 +243,20 @@ private:
     {
         QStringList parts;
         while (m_line < m_lines.size()) {
-            const QStringView line = rest();
-            const qsizetype close = line.indexOf(kTextClose);
+            const QStringView line = currentLine();
+            const qsizetype close = Find(m_textClose, m_column);
             if (close >= 0) {
-                parts.append(line.left(close).toString());
-                m_column += close + kTextClose.size();
+                parts.append(line.mid(m_column, close - m_column).toString());
+                m_column = close + kTextClose.size();
                 return parts.join(u'\n');
             }
-            const qsizetype stop = firstOf(line, {kRecordClose, kIdOpen}).first;
+            const qsizetype stop = firstOf({&m_recordClose, &m_idOpen}).first;
             if (stop >= 0) {
-                parts.append(line.left(stop).toString());
-                m_column += stop;
+                parts.append(line.mid(m_column, stop - m_column).toString());
+                m_column = stop;
                 return parts.join(u'\n');
             }
-            parts.append(line.toString());
+            parts.append(line.mid(m_column).toString());
             nextLine();
         }
         return parts.join(u'\n');
@@ -217,6 +265,13 @@ private:
     QStringList m_lines;
     qsizetype m_line = 0;
     qsizetype m_column = 0;
+    ForwardSearch m_idOpen{kIdOpen, findText};
+    ForwardSearch m_textOpen{kTextOpen, findText};
+    ForwardSearch m_textClose{kTextClose, findText};
+    ForwardSearch m_recordClose{kRecordClose, findText};
+    ForwardSearch m_tagEnd{u">", findText};
+    ForwardSearch m_doubleQuote{u"\"", findClosingQuote};
+    ForwardSearch m_singleQuote{u"'", findClosingQuote};
 };
 
 // What a character is written as where it cannot stand as itself, or null.

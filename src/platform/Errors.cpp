@@ -50,6 +50,21 @@ QString inOutMessage(int code)
 
 EInOutError::EInOutError(int code) : Exception(inOutMessage(code)), m_code(code) {}
 
+EInOutError::EInOutError(int code, const QString &message) : Exception(message), m_code(code) {}
+
+EInOutError EInOutError::NotARegularFile(const QString &path)
+{
+    return EInOutError(AccessDenied, QStringLiteral("\"%1\" is not a regular file and is not read").arg(path));
+}
+
+EInOutError EInOutError::TooLarge(const QString &path, qint64 limit)
+{
+    return EInOutError(ReadFault,
+                       QStringLiteral("\"%1\" is larger than %2 MB, more than any game file, and is not read")
+                           .arg(path)
+                           .arg(limit / (1024 * 1024)));
+}
+
 EInOutError EInOutError::FromErrno(int hostErrno)
 {
     switch (hostErrno) {

@@ -60,7 +60,9 @@ public:
     explicit EIniFileException(const QString &fileName);
 };
 
-// File input and output: "File not found", "File access denied", "I/O error %d".
+// File input and output: "File not found", "File access denied", "I/O error %d",
+// and the refusals that name the file ("... is not a regular file", "... is too
+// large ...").
 class EInOutError : public Exception {
 public:
     enum Code { FileNotFound = 2, PathNotFound = 3, AccessDenied = 5, DiskFull = 112, ReadFault = 30, WriteFault = 29 };
@@ -69,7 +71,13 @@ public:
 
     // The error for a file that could not be opened, from the host's errno.
     static EInOutError FromErrno(int hostErrno);
+    // A FIFO, a device or a link to one where a file is to be read.
+    static EInOutError NotARegularFile(const QString &path);
+    // A file larger than the limit of bytes that a read takes.
+    static EInOutError TooLarge(const QString &path, qint64 limit);
 
 private:
+    EInOutError(int code, const QString &message);
+
     int m_code;
 };

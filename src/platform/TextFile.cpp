@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,21 +21,58 @@ int lastErrno(int fallback)
     return errno != 0 ? errno : fallback;
 }
 
+// A folder, a FIFO, a device or a file larger than any game file is refused
+// before it is read.
+void checkReadable(const QString &path, const struct stat &status)
+{
+    if (S_ISDIR(status.st_mode))
+        throw EInOutError(EInOutError::AccessDenied);
+    if (!S_ISREG(status.st_mode))
+        throw EInOutError::NotARegularFile(path);
+    if (status.st_size > MaxReadFileBytes)
+        throw EInOutError::TooLarge(path, MaxReadFileBytes);
+}
+
 } // namespace
 
 QByteArray ReadFileBytes(const QString &path)
 {
-    QFileInfo info(path);
-    if (info.isDir())
-        throw EInOutError(EInOutError::AccessDenied);
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray hostName = QFile::encodeName(path);
+    struct stat status {};
+    // Looked at before opening too: opening a device can do something by itself.
+    if (::stat(hostName.constData(), &status) != 0)
         throw EInOutError::FromErrno(lastErrno(ENOENT));
-    errno = 0;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    checkReadable(path, status);
+    // Non-blocking, so that a FIFO put in the file's place after the look
+    // above cannot hold the open up; it is refused below.
+    const int descriptor = ::open(hostName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw EInOutError::FromErrno(lastErrno(ENOENT));
+    const auto closeOnExit = qScopeGuard([descriptor] { ::close(descriptor); });
+    if (::fstat(descriptor, &status) != 0)
         throw EInOutError::FromErrno(lastErrno(EIO));
+    checkReadable(path, status);
+
+    // Read up to one byte past the size, so that a file that grew is still
+    // read whole or, past the limit, refused.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > MaxReadFileBytes)
+                throw EInOutError::TooLarge(path, MaxReadFileBytes);
+            bytes.resize(std::min<qsizetype>(2 * bytes.size(), MaxReadFileBytes + 1));
+        }
+        const ssize_t read = ::read(descriptor, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw EInOutError::FromErrno(lastErrno(EIO));
+        if (read == 0)
+            break;
+        filled += read;
+    }
+    bytes.truncate(filled);
     return bytes;
 }
 

@@ -5,8 +5,14 @@
 #include <QList>
 #include <QString>
 
-// The file's bytes. Raises EInOutError ("File not found", "File access
-// denied", ...) when the file cannot be opened or read.
+// The largest file ReadFileBytes reads: far above any game file.
+constexpr qsizetype MaxReadFileBytes = qsizetype(64) * 1024 * 1024;
+
+// The bytes of the regular file at path. Raises EInOutError ("File not
+// found", "File access denied", ...) when the file cannot be opened or read,
+// and one naming the file when it is not a regular file (a FIFO, a device,
+// or a link to one) or is larger than MaxReadFileBytes; such a file is never
+// read.
 QByteArray ReadFileBytes(const QString &path);
 
 // Lines of a text: a line ends at LF, a CR right before the LF is not part of

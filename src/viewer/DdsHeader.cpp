@@ -88,11 +88,11 @@ TDdsCheck CheckDdsHeader(QByteArrayView file, int maxTextureSize)
         return TDdsCheck::BadMipMapCount;
     const int levels = int(std::max<quint32>(1, mipMapCount));
 
-    // Where the header gives a pitch and no linear size, the image library
-    // reads every level as rows of the header's bit count, and for a
-    // compressed format decodes the level's blocks from those rows, which do
-    // not hold them.
-    if (block && (flags & PitchFlag) && !(flags & LinearSizeFlag))
+    // Where the header gives a pitch other than 0 and no linear size, the
+    // image library reads every level as rows of the header's bit count, and
+    // for a compressed format decodes the level's blocks from those rows,
+    // which do not hold them. A pitch of 0 leaves it the format's own sizes.
+    if (block && (flags & PitchFlag) && !(flags & LinearSizeFlag) && linearSize != 0)
         return TDdsCheck::BadHeader;
     const auto levelBytes = [&](qint64 w, qint64 h, qint64 d) {
         return (block ? ((w + 3) / 4) * ((h + 3) / 4) * block : w * h * bytesPerPixel) * d;

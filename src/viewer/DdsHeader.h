@@ -8,8 +8,9 @@
 enum class TDdsCheck {
     Sound,
     NotDds,         // no "DDS " magic or shorter than the header
-    BadHeader,      // header or pixel format structure of the wrong size, or data sizes
-                    // the image library would decode past
+    BadHeader,      // header or pixel format structure of the wrong size, data sizes the
+                    // image library would decode past, or compressed data given by a
+                    // pitch other than 0
     BadDimensions,  // width, height or depth 0 or above the texture size limit
     NotFlat,        // a cube map or a volume texture, not a 2-D image
     UnknownFormat,  // a compression or pixel layout this check does not let through

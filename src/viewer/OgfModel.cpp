@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,15 +26,34 @@ constexpr qint64 BlockBytes = 256 * 1024;
 // The levels of detail of a progressive mesh, after its indices.
 constexpr quint32 SlidingWindowChunk = 6;
 
+float floatAt(const char *bytes)
+{
+    const quint32 raw = qFromLittleEndian<quint32>(bytes);
+    float value;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+// Converts count records of Size bytes, position at byte Xyz and texture
+// coordinates at byte Uv, to out. With the layout fixed at compile time and
+// the two arrays known apart, the loop keeps to plain loads and stores.
+template <qint64 Size, qint64 Xyz, qint64 Uv>
+[[gnu::noinline]] void convertVertices(const char *__restrict records, qint64 count, TModelVertex *__restrict out)
+{
+    for (qint64 i = 0; i < count; ++i, records += Size) {
+        out[i] = {floatAt(records + Xyz), floatAt(records + Xyz + 4), floatAt(records + Xyz + 8), floatAt(records + Uv),
+                  -floatAt(records + Uv + 4)};
+    }
+}
+
 struct TVertexLayout {
     quint32 format;
     qint64 recordSize;
-    qint64 position; // byte offset of X, Y, Z
-    qint64 texture;  // byte offset of U, V
+    void (*convert)(const char *records, qint64 count, TModelVertex *out);
 };
 constexpr TVertexLayout VertexLayouts[] = {
-    {0x12071980, 60, 0, 48}, // one bone link
-    {0x240E3300, 64, 4, 56}, // two bone links
+    {0x12071980, 60, convertVertices<60, 0, 48>}, // one bone link
+    {0x240E3300, 64, convertVertices<64, 4, 56>}, // two bone links
 };
 
 const TVertexLayout *layoutOf(quint32 format)
@@ -58,14 +78,6 @@ const TVertexLayout *layoutOf(quint32 format)
         outside |= qint32(value >= limit);
     }
     return outside != 0;
-}
-
-float floatAt(const char *bytes)
-{
-    const quint32 raw = qFromLittleEndian<quint32>(bytes);
-    float value;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
 }
 
 } // namespace
@@ -175,18 +187,7 @@ private:
         }
         const qint64 vertexBytes = qint64(vertexCount) * layout->recordSize;
         material.Vertices.resize(vertexCount);
-        TModelVertex *vertex = material.Vertices.data();
-        const qint64 size = layout->recordSize, xyz = layout->position, uv = layout->texture;
-        // Block by block, each converted right after it was read.
-        const qint64 perBlock = std::max<qint64>(1, BlockBytes / size);
-        for (qint64 first = 0; first < vertexCount; first += perBlock) {
-            const qint64 blockBytes = std::min<qint64>(perBlock, vertexCount - first) * size;
-            const char *records = Data(position + first * size, blockBytes, mesh);
-            for (const char *record = records; record != records + blockBytes; record += size) {
-                *vertex++ = {floatAt(record + xyz), floatAt(record + xyz + 4), floatAt(record + xyz + 8),
-                             floatAt(record + uv), -floatAt(record + uv + 4)};
-            }
-        }
+        ConvertVertices(position, vertexCount, *layout, material.Vertices.data());
         material.VertexCount = int(vertexCount);
         position += vertexBytes;
 
@@ -207,18 +208,14 @@ private:
             drawn = FirstLevel(*levels, indexCount);
         material.Indices.resize(drawn.count);
         if (widenIndices(indices + 2 * qint64(drawn.first), material.Indices.data(), drawn.count, vertexCount)) {
-            const std::vector<quint32> &read = material.Indices;
+            const auto &read = material.Indices;
             const quint32 wrong = *std::find_if(read.begin(), read.end(), [&](quint32 i) { return i >= vertexCount; });
             Fail(QStringLiteral("индекс %1 указывает за пределы %2 вершин сетки").arg(wrong).arg(vertexCount));
         }
         material.IndexCount = int(drawn.count);
 
-        if (m_model.m_textures) {
-            const QString texturePath = HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds")));
-            quint32 texture = 0;
-            if (m_model.m_textures->LoadDDSTexture(texturePath, texture) == 0)
-                material.Texture = texture;
-        }
+        if (m_model.m_textures)
+            material.Texture = m_model.Texture(HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds"))));
         m_model.m_materials.push_back(std::move(material));
     }
 
@@ -305,10 +302,45 @@ private:
     {
         while (m_loaded < end) {
             const qint64 block = std::min(BlockBytes, m_bytes.size() - m_loaded);
-            const qint64 read = m_file.read(m_bytes.data() + m_loaded, block);
+            ReadExactly(m_bytes.data() + m_loaded, block);
+        }
+    }
+
+    // Reads the next count bytes of the file to out.
+    void ReadExactly(char *out, qint64 count)
+    {
+        for (qint64 done = 0; done < count;) {
+            const qint64 read = m_file.read(out + done, count - done);
             if (read <= 0)
-                Fail(QStringLiteral("не удалось прочитать %1 байт с позиции %2").arg(block).arg(m_loaded));
+                Fail(QStringLiteral("не удалось прочитать %1 байт с позиции %2").arg(count - done).arg(m_loaded));
+            done += read;
             m_loaded += read;
+        }
+    }
+
+    // Converts the count vertex records at position (which lie within the
+    // file) to out. The records not read yet go through one block-sized
+    // buffer, never through the buffer of the file's size, whose part for
+    // them stays unread: nothing after the records looks back at them.
+    void ConvertVertices(qint64 position, qint64 count, const TVertexLayout &layout, TModelVertex *out)
+    {
+        const qint64 size = layout.recordSize;
+        Load(position);
+        const qint64 read = std::min(count, (m_loaded - position) / size);
+        layout.convert(m_bytes.constData() + position, read, out);
+        if (read == count)
+            return;
+        // A record that the last block cut is finished in the block buffer.
+        const qint64 perBlock = std::max<qint64>(1, BlockBytes / size);
+        if (!m_block)
+            m_block = std::make_unique_for_overwrite<char[]>(std::size_t(perBlock * size));
+        qint64 carried = m_loaded - (position + read * size);
+        std::memcpy(m_block.get(), m_bytes.constData() + m_loaded - carried, std::size_t(carried));
+        for (qint64 first = read; first < count; first += perBlock) {
+            const qint64 records = std::min(perBlock, count - first);
+            ReadExactly(m_block.get() + carried, records * size - carried);
+            layout.convert(m_block.get(), records, out + first);
+            carried = 0;
         }
     }
 
@@ -327,8 +359,9 @@ private:
     TOGFModel &m_model;
     QString m_path;
     QFile m_file;
-    QByteArray m_bytes;  // the file's size
-    qint64 m_loaded = 0; // how much of it was read
+    QByteArray m_bytes;              // the file's size
+    qint64 m_loaded = 0;             // how much of it was read
+    std::unique_ptr<char[]> m_block; // vertex records on their way from the file
     QString m_texturesFolder;
     IModelReaderUi &m_ui;
 };
@@ -342,11 +375,23 @@ TOGFModel::~TOGFModel()
 
 void TOGFModel::Clear()
 {
-    for (const TMaterial &material : m_materials) {
-        if (material.Texture != 0 && m_textures)
-            m_textures->DeleteTexture(material.Texture);
+    for (const auto &[path, texture] : m_texturesByPath) {
+        if (texture != 0)
+            m_textures->DeleteTexture(texture);
     }
+    m_texturesByPath.clear();
     m_materials.clear();
+}
+
+quint32 TOGFModel::Texture(const QString &path)
+{
+    const auto [at, added] = m_texturesByPath.try_emplace(path, 0);
+    if (added) {
+        quint32 texture = 0;
+        if (m_textures->LoadDDSTexture(path, texture) == 0)
+            at->second = texture;
+    }
+    return at->second;
 }
 
 void TOGFModel::LoadFromFile(const QString &path, const QString &texturesFolder, IModelReaderUi &ui)

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 // One vertex as the drawing hands it to OpenGL: stride 20 bytes, position at
@@ -26,10 +28,26 @@ struct TModelVertex {
 static_assert(sizeof(TModelVertex) == 20);
 static_assert(offsetof(TModelVertex, U) == 12);
 
+// Allocates like std::allocator, but leaves elements made without a value
+// unset, for arrays that are filled right after they are made.
+template <typename T> struct TUnsetAllocator : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = TUnsetAllocator<U>;
+    };
+    TUnsetAllocator() = default;
+    template <typename U> TUnsetAllocator(const TUnsetAllocator<U> &) noexcept {}
+
+    template <typename U> void construct(U *at) noexcept { ::new (static_cast<void *>(at)) U; }
+    template <typename U, typename... Args> void construct(U *at, Args &&...args)
+    {
+        ::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
 // One drawable mesh: a textured triangle list. Of a progressive mesh, only
 // the triangles of its full-detail level are kept.
 struct TMaterial {
-    std::vector<quint32> Indices; // three per triangle, each below VertexCount
+    std::vector<quint32, TUnsetAllocator<quint32>> Indices; // three per triangle, each below VertexCount
     int IndexCount = 0;
     std::vector<TModelVertex> Vertices;
     int VertexCount = 0;
@@ -104,7 +122,13 @@ private:
     class TReader;
 
     void Clear();
+    // The texture made from the DDS file at path (a host path), loaded on its
+    // first request; 0 when none could be made.
+    quint32 Texture(const QString &path);
 
     std::shared_ptr<TTextureLoader> m_textures;
     std::vector<TMaterial> m_materials;
+    // Each texture file the meshes name, loaded once, with the texture made
+    // from it (0: none could be); meshes that name the same file share it.
+    std::map<QString, quint32> m_texturesByPath;
 };

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -190,6 +191,44 @@ TEST(BioNameRecords, LayoutsOfRecords)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ReadBioNameRecords(c.file), c.records) << c.what;
+}
+
+// A table on one line in which a mark never comes again: each record reads
+// as in a small table, and the whole in about the time of a well-formed
+// table of that size (a read that searched the rest of the line for each
+// record took minutes for a megabyte).
+TEST(BioNameRecords, OneLineTablesWhereAMarkNeverComesAgain)
+{
+    const struct {
+        const char *what;
+        QByteArray record; // with "#" for the record's number
+        QString text;
+    } shapes[] = {
+        {"no text", "<string id=\"r#\"></string>", {}},
+        {"no text and no record end", "<string id=\"r#\">", {}},
+        {"no text end", "<string id=\"r#\"><text>t", u"t"_s},
+        {"no record end", "<string id=\"r#\"><text>t</text>", u"t"_s},
+        {"no closing quote", "<string id=\"r#><text>t</text></string>", u"t"_s},
+    };
+    constexpr int count = 30000; // about a megabyte
+    for (const auto &shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        QByteArray file = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<string_table>\n";
+        for (int i = 0; i < count; ++i)
+            file += QByteArray(shape.record).replace('#', QByteArray::number(i));
+        file += "\n</string_table>\n";
+        QElapsedTimer timer;
+        timer.start();
+        const Records records = ReadBioNameRecords(file);
+        EXPECT_LT(timer.elapsed(), 5000) << "ms for " << file.size() << " bytes";
+        ASSERT_EQ(records.size(), count);
+        // (The last record's text, where it is not closed, runs on to the lines below.)
+        EXPECT_EQ(records.back().Id, u'r' + QString::number(count - 1));
+        for (const int i : {0, 1, count / 2, count - 2}) {
+            EXPECT_EQ(records[i].Id, u'r' + QString::number(i)) << i;
+            EXPECT_EQ(records[i].Text, shape.text) << i;
+        }
+    }
 }
 
 TEST(BioNameRecords, WritesTheRecordsAloneThreeLinesEach)

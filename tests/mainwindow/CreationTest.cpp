@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTime>
 #include <QWindow>
+#include <sys/stat.h>
 
 namespace {
 
@@ -216,6 +217,30 @@ TEST_F(CreationTest, MissingStringTableShowsTheErrorAfterTheClassList)
     EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 2);
     EXPECT_FALSE(BioNames.BioNamesPath().isEmpty());
     EXPECT_EQ(BioNames.BioNamesCount(), 0);
+}
+
+// A FIFO would hold start-up up for ever and a link to /dev/zero fill the
+// memory: each is refused with an error box that names it.
+TEST_F(CreationTest, ProfileAndStringTableThatAreNoRegularFilesAreNotRead)
+{
+    const QString gameData = WriteGameData();
+    const QString profile = gameData + QStringLiteral("/config/gameplay/npc_profile.xml");
+    const QString table = gameData + QStringLiteral("/config/text/rus/stable_bio_name.xml");
+    ASSERT_TRUE(QFile::remove(profile));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(profile).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(table));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), table));
+    StartWindow();
+
+    const QStringList messages = MessageTexts();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(u'"' + profile + u'"')) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith(u'"' + table + u'"')) << messages[1].toStdString();
+    for (const QString &message : messages)
+        EXPECT_TRUE(message.contains(u"is not a regular file")) << message.toStdString();
+    EXPECT_EQ(Find<QComboBox>(QStringLiteral("CBClass"))->count(), 0);
+    EXPECT_EQ(BioNames.BioNamesCount(), 0);
+    EXPECT_FALSE(BioNames.BioNamesChanged());
 }
 
 TEST_F(CreationTest, ExitWritesGeometryAndTimeAndTheNextStartTakesThem)

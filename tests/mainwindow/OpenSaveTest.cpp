@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <sys/stat.h>
 
 namespace {
 
@@ -122,6 +123,24 @@ const BadFile badFiles[] = {
          return f.File(QStringLiteral("folder.xml"));
      }},
     {"Vanished", [](const TempFolder &f) { return f.File(QStringLiteral("vanished.xml")); }},
+    {"Fifo",
+     [](const TempFolder &f) {
+         const QString path = f.File(QStringLiteral("fifo.xml"));
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path;
+     }},
+    {"LinkToDevZero",
+     [](const TempFolder &f) {
+         const QString path = f.File(QStringLiteral("zero.xml"));
+         EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+         return path;
+     }},
+    {"LargerThanAnyGameFile",
+     [](const TempFolder &f) {
+         const QString path = f.Write(QStringLiteral("huge.xml"), "<xml/>");
+         EXPECT_TRUE(QFile::resize(path, MaxReadFileBytes + 1));
+         return path;
+     }},
 };
 
 void PrintTo(const BadFile &badFile, std::ostream *out)
@@ -137,7 +156,9 @@ TEST_P(FailedOpenTest, KeepsTheOpenDocumentWithItsFile)
     OpenFile(good);
     ClickCharacter(0);
     const QString bad = GetParam().Make(folder);
-    const QByteArray badBytes = QFileInfo(bad).isFile() ? ReadFileBytes(bad) : QByteArray();
+    const bool badIsFile = QFileInfo(bad).isFile() && QFileInfo(bad).size() < 1024;
+    const QByteArray badBytes = badIsFile ? ReadFileBytes(bad) : QByteArray();
+    const bool badExists = QFileInfo::exists(bad);
     dialogs->Clear();
 
     OpenFile(bad);
@@ -164,11 +185,10 @@ TEST_P(FailedOpenTest, KeepsTheOpenDocumentWithItsFile)
     Action(QStringLiteral("savexml1"))->trigger();
     EXPECT_EQ(dialogs->Messages().size(), 1) << MessageTexts().join(u'|').toStdString();
     EXPECT_TRUE(ReadFileBytes(good).contains("<rank>77</rank>"));
-    if (QFileInfo(bad).isFile()) {
+    if (badIsFile) {
         EXPECT_EQ(ReadFileBytes(bad), badBytes);
-    } else if (!QFileInfo(bad).isDir()) {
-        EXPECT_FALSE(QFileInfo::exists(bad));
     }
+    EXPECT_EQ(QFileInfo::exists(bad), badExists);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, FailedOpenTest, testing::ValuesIn(badFiles),

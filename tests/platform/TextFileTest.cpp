@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(TextFile, LineEnds)
 {
@@ -42,6 +43,41 @@ TEST(TextFile, ReadErrors)
         EXPECT_EQ(error.Message(), QStringLiteral("File not found"));
     }
     EXPECT_THROW(ReadFileBytes(folder.Path()), EInOutError);
+}
+
+TEST(TextFile, OnlyRegularFilesOfAGameFileSizeAreRead)
+{
+    TempFolder folder;
+    const QString fifo = folder.File(QStringLiteral("fifo.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder.File(QStringLiteral("zero.xml"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString huge = folder.Write(QStringLiteral("huge.xml"), "<xml/>");
+    ASSERT_TRUE(QFile::resize(huge, MaxReadFileBytes + 1)); // sparse: nothing is written
+    const struct {
+        QString path;
+        const char *refusal;
+    } cases[] = {
+        {fifo, "is not a regular file"},
+        {zero, "is not a regular file"},
+        {QStringLiteral("/dev/null"), "is not a regular file"},
+        {huge, "is larger than 64 MB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            ReadFileBytes(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const EInOutError &error) {
+            EXPECT_TRUE(error.Message().startsWith(u'"' + c.path + u'"')) << error.Message().toStdString();
+            EXPECT_TRUE(error.Message().contains(QLatin1StringView(c.refusal))) << error.Message().toStdString();
+        }
+    }
+    // A link to a regular file is read through.
+    const QString target = folder.Write(QStringLiteral("target.xml"), "<xml/>");
+    const QString link = folder.File(QStringLiteral("link.xml"));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_EQ(ReadFileBytes(link), QByteArray("<xml/>"));
 }
 
 TEST(TextFile, ReplaceWritesNewContent)

@@ -2,9 +2,12 @@
 #include "fixtures/ModelBytes.h"
 #include "viewer/DdsTexture.h"
 
+#include <IL/il.h>
 #include <QFile>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace ModelBytes;
 
@@ -131,6 +134,47 @@ TEST(DdsHeader, OnlyFlatImagesInStraightFormatsPass)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CheckDdsHeader(c.file, 2048), c.expected) << c.name;
+}
+
+// The decoded image of the last successful DecodeDdsImage: width, height
+// and pixel bytes.
+std::tuple<int, int, QByteArray> decodedImage()
+{
+    const int width = ilGetInteger(IL_IMAGE_WIDTH), height = ilGetInteger(IL_IMAGE_HEIGHT);
+    const int bytes = width * height * ilGetInteger(IL_IMAGE_BYTES_PER_PIXEL);
+    return {width, height, QByteArray(reinterpret_cast<const char *>(ilGetData()), bytes)};
+}
+
+// A header that gives compressed data by a pitch of 0, with no linear size,
+// leaves the image library the format's own sizes: it decodes every pixel as
+// it does with the linear size, whatever the bit count says. Any other pitch
+// has it read rows of the bit count, and is refused.
+TEST(DdsHeader, CompressedDataByAPitchDecodesWhenThePitchIs0)
+{
+    StartDevIL();
+    const auto pixel = [](int x, int y) { return 0xFF000000u | quint32(x * 9) << 16 | quint32(y * 5) << 8 | 0x40u; };
+    for (const auto &[width, height, levels] :
+         {std::tuple{64, 32, 1}, std::tuple{20, 12, 3}, std::tuple{128, 128, 8}}) {
+        const QByteArray byLinearSize = DdsDxt1(width, height, pixel, levels);
+        ASSERT_EQ(DecodeDdsImage(byLinearSize, 4096), 0);
+        const auto expected = decodedImage();
+        for (const quint32 bitCount : {0u, 4u, 32u, 0x10000000u}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", bit count " << bitCount);
+            QByteArray byPitch = byLinearSize;
+            PatchU32(byPitch, DdsOffset::Flags,
+                     (qFromLittleEndian<quint32>(byPitch.constData() + 8) & ~0x80000u) | 0x8);
+            PatchU32(byPitch, DdsOffset::BitCount, bitCount);
+            PatchU32(byPitch, DdsOffset::PitchOrLinearSize, 0);
+            EXPECT_EQ(CheckDdsHeader(byPitch, 4096), TDdsCheck::Sound);
+            ASSERT_EQ(DecodeDdsImage(byPitch, 4096), 0);
+            EXPECT_TRUE(decodedImage() == expected);
+            for (const quint32 pitch : {quint32(width / 4 * 8), quint32(byLinearSize.size() - 128), 1u}) {
+                PatchU32(byPitch, DdsOffset::PitchOrLinearSize, pitch);
+                EXPECT_EQ(CheckDdsHeader(byPitch, 4096), TDdsCheck::BadHeader) << "pitch " << pitch;
+                EXPECT_NE(DecodeDdsImage(byPitch, 4096), 0) << "pitch " << pitch;
+            }
+        }
+    }
 }
 
 // Files that crashed the image library or made it allocate gigabytes.

@@ -33,6 +33,11 @@ Mesh progressiveQuad()
     return mesh;
 }
 
+std::vector<quint32> indicesOf(const TMaterial &material)
+{
+    return {material.Indices.begin(), material.Indices.end()};
+}
+
 // Where the counts of a mesh lie, the mesh's data starting at data.
 struct MeshOffsets {
     qsizetype textureSize, vertexCount, indexCount, firstIndex;
@@ -87,18 +92,40 @@ TEST_F(OgfReaderTest, ReadsBothVertexFormats)
             EXPECT_EQ(vertex.V, -expected.v);
         }
         EXPECT_EQ(material.IndexCount, 3);
-        EXPECT_EQ(material.Indices, (std::vector<quint32>{0, 1, 2}));
+        EXPECT_EQ(indicesOf(material), (std::vector<quint32>{0, 1, 2}));
         EXPECT_TRUE(ui.Messages.empty());
     }
 }
 
 TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
 {
-    // More than a megabyte of vertices and of indices, with indices above 32767.
+    // More than a megabyte of vertices and of indices, with indices above
+    // 32767, in both record layouts: records cut by the blocks the file is
+    // read in come out whole.
+    for (const quint32 format : {TwoLinkFormat, OneLinkFormat}) {
+        SCOPED_TRACE(format);
+        Mesh mesh = triangle(format);
+        mesh.vertices.resize(40001);
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const float f = float(i);
+            mesh.vertices[i] = {f, f + 0.25f, f + 0.5f, -f, f + 0.75f};
+        }
+        mesh.indices.assign(600000, 7);
+        Load(SkinnedModel({mesh}));
+        ASSERT_EQ(model.Count(), 1);
+        const TMaterial &material = model.Materials()[0];
+        ASSERT_EQ(material.VertexCount, 40001);
+        int misplaced = 0;
+        for (int i = 0; i < material.VertexCount; ++i) {
+            const TModelVertex &v = material.Vertices[i];
+            const float f = float(i);
+            misplaced += v.X == f && v.Y == f + 0.25f && v.Z == f + 0.5f && v.U == -f && v.V == -(f + 0.75f) ? 0 : 1;
+        }
+        EXPECT_EQ(misplaced, 0);
+    }
+
     Mesh mesh = triangle();
     mesh.vertices.resize(40001);
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-        mesh.vertices[i].x = float(i);
     mesh.indices.assign(600000, 7);
     mesh.indices.front() = 40000;
     mesh.indices[1] = 32768;
@@ -106,12 +133,6 @@ TEST_F(OgfReaderTest, LargeMeshesAreReadWhole)
     Load(SkinnedModel({mesh}));
     ASSERT_EQ(model.Count(), 1);
     const TMaterial &material = model.Materials()[0];
-    ASSERT_EQ(material.VertexCount, 40001);
-    // Every vertex, across the blocks the file is read in.
-    int misplaced = 0;
-    for (int i = 0; i < material.VertexCount; ++i)
-        misplaced += material.Vertices[i].X == float(i) ? 0 : 1;
-    EXPECT_EQ(misplaced, 0);
     ASSERT_EQ(material.IndexCount, 600000);
     EXPECT_EQ(material.Indices[0], 40000u);
     EXPECT_EQ(material.Indices[1], 32768u);
@@ -156,7 +177,10 @@ TEST_F(OgfReaderTest, ForeignFormatAmongFiveMeshesKeepsOnlyTheMeshesAfterIt)
     ASSERT_EQ(model.Count(), 2);
     EXPECT_EQ(FirstX(0), 3);
     EXPECT_EQ(FirstX(1), 4);
-    EXPECT_EQ(textures->Alive.size(), 2u);
+    // The texture of the dropped meshes went with them; the two kept share one.
+    EXPECT_EQ(textures->Alive, std::set<quint32>{model.Materials()[0].Texture});
+    EXPECT_EQ(model.Materials()[1].Texture, model.Materials()[0].Texture);
+    EXPECT_FALSE(textures->DeletedUnknown);
 }
 
 TEST_F(OgfReaderTest, MeshHeaderNeedsIdentifierOneOrSize44)
@@ -386,7 +410,7 @@ TEST_F(OgfReaderTest, ProgressiveMeshKeepsItsFullDetailLevelOnly)
         Load(SkinnedModel({mesh, triangle(TwoLinkFormat)}));
         ASSERT_EQ(model.Count(), 2);
         const TMaterial &material = model.Materials()[0];
-        EXPECT_EQ(material.Indices, c.kept);
+        EXPECT_EQ(indicesOf(material), c.kept);
         EXPECT_EQ(material.IndexCount, int(c.kept.size()));
         EXPECT_EQ(material.VertexCount, 4);
         EXPECT_EQ(model.Materials()[1].IndexCount, 3) << "the next mesh is read after the level list";
@@ -501,22 +525,48 @@ TEST_F(OgfReaderTest, OtherFormatVersionsAreRefusedByName)
 TEST_F(OgfReaderTest, TexturesGoWithTheModel)
 {
     AddTexture(QStringLiteral("act/act_stalker.dds"));
-    const QByteArray bytes = SkinnedModel({triangle(), triangle()});
+    AddTexture(QStringLiteral("act/other.dds"));
+    // Two meshes name one file in different letter cases: one file on disk.
+    const QByteArray bytes =
+        SkinnedModel({triangle(), triangle(OneLinkFormat, "act\\other"), triangle(TwoLinkFormat, "ACT\\Act_Stalker")});
     {
         TOGFModel scoped(textures);
         folder.Write(QStringLiteral("meshes/actors/test/model.ogf"), bytes);
         scoped.LoadFromFile(ModelPath(), TexturesFolder(), ui);
-        ASSERT_EQ(scoped.Count(), 2);
-        // The same file gives each mesh a texture of its own.
-        EXPECT_NE(scoped.Materials()[0].Texture, scoped.Materials()[1].Texture);
+        ASSERT_EQ(scoped.Count(), 3);
+        const auto texture = [&scoped](int material) { return scoped.Materials()[material].Texture; };
+        EXPECT_EQ(texture(0), texture(2));
+        EXPECT_NE(texture(0), texture(1));
+        EXPECT_EQ(textures->Requested.size(), 2);
         const std::set<quint32> first = textures->Alive;
-        EXPECT_EQ(first.size(), 2u);
+        EXPECT_EQ(first, (std::set<quint32>{texture(0), texture(1)}));
 
+        // Read again, the model loads its textures anew and frees the old ones.
         scoped.LoadFromFile(ModelPath(), TexturesFolder(), ui);
         EXPECT_EQ(textures->Alive.size(), 2u);
         EXPECT_NE(textures->Alive, first);
     }
     EXPECT_TRUE(textures->Alive.empty());
+    EXPECT_FALSE(textures->DeletedUnknown);
+}
+
+// 200 meshes naming one texture load it once; memory does not grow with the
+// meshes that share it. A texture that cannot be loaded is tried once too.
+TEST_F(OgfReaderTest, MeshesNamingOneTextureShareIt)
+{
+    AddTexture(QStringLiteral("act/big.dds"));
+    for (const char *name : {"act\\big", "act\\missing"}) {
+        SCOPED_TRACE(name);
+        textures->Requested.clear();
+        Load(SkinnedModel(std::vector<Mesh>(200, triangle(OneLinkFormat, name))));
+        ASSERT_EQ(model.Count(), 200);
+        EXPECT_EQ(textures->Requested.size(), 1);
+        const quint32 shared = model.Materials()[0].Texture;
+        for (const TMaterial &material : model.Materials())
+            EXPECT_EQ(material.Texture, shared);
+        EXPECT_EQ(textures->Alive.size(), shared != 0 ? 1u : 0u);
+    }
+    EXPECT_TRUE(textures->Alive.empty()) << "the model read before took its texture with it";
     EXPECT_FALSE(textures->DeletedUnknown);
 }
 
