@@ -1,6 +1,6 @@
 #include "BenchData.h"
 
-#include "platform/CodePage.h"
+#include "platform/core/CodePage.h"
 
 #include <QDir>
 #include <QFile>

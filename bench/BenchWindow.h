@@ -3,8 +3,8 @@
 // a settings file in a temporary folder, with dialogs that answer nothing.
 
 #include "main/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QStringList>
 #include <memory>

@@ -9,7 +9,7 @@
 
 #include "document/DocumentFile.h"
 #include "main/SharedState.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QApplication>
 #include <QLineEdit>

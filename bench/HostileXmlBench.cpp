@@ -13,7 +13,7 @@
 #include "StringTableShapes.h"
 
 #include "document/SchemaAll.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QFile>
 #include <QTemporaryDir>

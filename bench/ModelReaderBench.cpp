@@ -7,7 +7,7 @@
 
 #include "BenchReport.h"
 #include "fixtures/ModelBytes.h"
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 #include "viewer/OgfModel.h"
 
 #include <QFile>

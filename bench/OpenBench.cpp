@@ -8,7 +8,7 @@
 #include "BenchReport.h"
 #include "BenchWindow.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QAction>
 #include <QApplication>

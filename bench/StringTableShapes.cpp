@@ -1,6 +1,6 @@
 #include "StringTableShapes.h"
 
-#include "main/BioNames.h"
+#include "gamefiles/BioNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // same identifiers and texts, and, when they hold only characters that XML
 // text can carry in the game's code page, it parses as XML inside a root
 // element and gives an XML parser the same identifiers and texts.
-#include "main/BioNames.h"
+#include "gamefiles/BioNames.h"
 
 #include <cstdlib>
 #include <libxml/parser.h>

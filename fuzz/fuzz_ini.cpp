@@ -1,8 +1,8 @@
 // The settings file reader: reads never fail, and a write keeps every other
 // key readable as it was.
 #include "FuzzFile.h"
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
+#include "platform/core/Errors.h"
+#include "platform/core/IniFile.h"
 
 #include <cstdlib>
 

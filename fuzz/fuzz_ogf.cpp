@@ -1,7 +1,7 @@
 // The OGF model reader: any file is read into a model or refused with an
 // error; nothing is read out of bounds and every index names a vertex.
 #include "FuzzFile.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "viewer/OgfModel.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The comment repair: any file is repaired line for line, and a file without
 // a comment comes out unchanged.
-#include "main/CommentRepair.h"
-#include "platform/TextFile.h"
+#include "gamefiles/CommentRepair.h"
+#include "platform/core/TextFile.h"
 
 #include <cstdlib>
 

@@ -3,8 +3,8 @@
 // also load by the library's plain parse with the same options.
 #include "FuzzFile.h"
 #include "document/DocumentFile.h"
-#include "platform/Errors.h"
-#include "platform/XmlSource.h"
+#include "platform/core/Errors.h"
+#include "platform/core/XmlSource.h"
 
 #include <libxml/parser.h>
 

@@ -1,7 +1,7 @@
 #include "DocumentFile.h"
 
-#include "platform/XmlDocument.h"
-#include "platform/XmlNode.h"
+#include "platform/core/XmlDocument.h"
+#include "platform/core/XmlNode.h"
 
 namespace {
 

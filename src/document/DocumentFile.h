@@ -2,7 +2,7 @@
 // The bytes of a character description file as the editor writes it.
 
 #include "SchemaAll.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "FieldAccess.h"
 
-#include "platform/XmlValue.h"
+#include "platform/core/XmlValue.h"
 
 namespace FieldAccess {
 namespace {

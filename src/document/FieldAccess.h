@@ -3,7 +3,7 @@
 // attribute of their element, found by its name. Every lookup creates an
 // absent node when the document creates nodes on read.
 
-#include "platform/XmlNode.h"
+#include "platform/core/XmlNode.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "SchemaClasses.h"
 
-#include "platform/XmlDocument.h"
+#include "platform/core/XmlDocument.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // appended as the element's last child, an attribute gets the empty value.
 // The lists create nothing when they count or fetch.
 
-#include "platform/XmlNode.h"
-#include "platform/XmlNodeCollection.h"
+#include "platform/core/XmlNode.h"
+#include "platform/core/XmlNodeCollection.h"
 
 #include <QString>
 #include <QStringList>

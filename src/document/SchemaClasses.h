@@ -5,7 +5,7 @@
 
 #include "SchemaAll.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <typeinfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The About window.
 
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ImageChooser.h"
 
-#include "platform/OuterSize.h"
+#include "platform/ui/OuterSize.h"
 
 namespace {
 

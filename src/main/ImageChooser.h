@@ -1,7 +1,7 @@
 #pragma once
 // The image chooser: an empty window.
 
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QWidget>
 

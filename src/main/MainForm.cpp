@@ -2,20 +2,20 @@
 
 #include "AboutBox.h"
 #include "ComboBoxes.h"
-#include "CommentRepair.h"
 #include "ImageChooser.h"
 #include "ProgramIcon.h"
 #include "SettingsKeys.h"
 #include "SharedState.h"
 #include "TypingLimit.h"
 #include "Windows.h"
+#include "gamefiles/CommentRepair.h"
 #include "ui_MainForm.h"
 
 #include "document/SchemaAll.h"
-#include "platform/HostPath.h"
-#include "platform/IniFile.h"
-#include "platform/OuterSize.h"
-#include "platform/XmlDocument.h"
+#include "platform/core/HostPath.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/XmlDocument.h"
+#include "platform/ui/OuterSize.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>

@@ -4,7 +4,7 @@
 
 #include "ShownFields.h"
 
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -4,12 +4,12 @@
 #include "MainForm.h"
 
 #include "ComboBoxes.h"
-#include "MiscFunctions.h"
 #include "SharedState.h"
+#include "gamefiles/MiscFunctions.h"
 #include "ui_MainForm.h"
 
 #include "document/SchemaAll.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QSignalBlocker>
 

@@ -3,18 +3,17 @@
 
 #include "MainForm.h"
 
-#include "CommentRepair.h"
 #include "ListLines.h"
-#include "MiscFunctions.h"
 #include "SharedState.h"
+#include "gamefiles/CommentRepair.h"
+#include "gamefiles/MiscFunctions.h"
 #include "ui_MainForm.h"
 
 #include "document/DocumentFile.h"
 #include "document/SchemaAll.h"
-#include "platform/Dialogs.h"
-#include "platform/HostPath.h"
-#include "platform/TextFile.h"
-
+#include "platform/core/HostPath.h"
+#include "platform/core/TextFile.h"
+#include "platform/ui/Dialogs.h"
 
 void TForm1::N5Click()
 {

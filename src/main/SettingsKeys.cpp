@@ -1,6 +1,6 @@
 #include "SettingsKeys.h"
 
-#include "platform/HostPath.h"
+#include "platform/core/HostPath.h"
 
 namespace SettingsKeys {
 

@@ -6,7 +6,7 @@
 //   GameDataFolder = SettingsKeys::Read(ini, SettingsKeys::GamedataPatch);
 //   SettingsKeys::Write(ini, SettingsKeys::Left, x());
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <QString>
 #include <QStringList>

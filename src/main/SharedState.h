@@ -2,7 +2,7 @@
 // The process-wide state that the windows share. All of it is empty when the
 // process starts.
 
-#include "BioNames.h"
+#include "gamefiles/BioNames.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "BrowseFolderDlg.h"
 
-#include "platform/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QStandardPaths>

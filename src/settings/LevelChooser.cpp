@@ -4,8 +4,8 @@
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
 #include "main/Windows.h"
-#include "platform/IniFile.h"
-#include "platform/WindowFrame.h"
+#include "platform/core/IniFile.h"
+#include "platform/ui/WindowFrame.h"
 #include "ui_LevelChooser.h"
 
 #include <QGuiApplication>

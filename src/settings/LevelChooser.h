@@ -2,7 +2,7 @@
 // The level chooser: opens a level's character description file, chosen by
 // the level's name or by its file name.
 
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QWidget>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "BrowseFolderDlg.h"
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
-#include "platform/Dialogs.h"
-#include "platform/IniFile.h"
-#include "platform/WindowFrame.h"
+#include "platform/core/IniFile.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowFrame.h"
 #include "ui_SettingsDialog.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The settings dialog: the game data folder and the model viewer's options.
 
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QWidget>
 #include <memory>

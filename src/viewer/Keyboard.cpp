@@ -1,6 +1,6 @@
 #include "viewer/Keyboard.h"
 
-#include "platform/KeyboardSource.h"
+#include "platform/ui/KeyboardSource.h"
 
 #include <memory>
 

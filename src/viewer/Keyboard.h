@@ -4,7 +4,7 @@
 // the keys of all the program's windows, so the arrow keys act whichever of
 // them has the focus, also while the viewer is hidden.
 
-#include "platform/ScanCodes.h"
+#include "platform/ui/ScanCodes.h"
 
 #include <QString>
 #include <functional>

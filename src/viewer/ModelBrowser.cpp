@@ -1,6 +1,6 @@
 #include "ModelBrowser.h"
 
-#include "platform/HostPath.h"
+#include "platform/core/HostPath.h"
 
 #include <QDir>
 

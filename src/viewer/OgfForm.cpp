@@ -3,7 +3,7 @@
 #include "main/MainForm.h"
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "ui_OgfForm.h"
 #include "viewer/DdsTexture.h"
 #include "viewer/Keyboard.h"

@@ -7,8 +7,8 @@
 // active, whether the window is shown or not.
 
 #include "main/Windows.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "viewer/ModelBrowser.h"
 #include "viewer/OgfModel.h"
 #include "viewer/PowerTimer.h"

@@ -1,7 +1,7 @@
 #include "OgfModel.h"
 
-#include "platform/CodePage.h"
-#include "platform/HostPath.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/HostPath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -215,7 +215,8 @@ private:
         material.IndexCount = int(drawn.count);
 
         if (m_model.m_textures)
-            material.Texture = m_model.Texture(HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds"))));
+            material.Texture =
+                m_model.Texture(HostPath(JoinPath(m_texturesFolder, textureName + QStringLiteral(".dds"))));
         m_model.m_materials.push_back(std::move(material));
     }
 

@@ -3,7 +3,7 @@
 // mesh data here is free of OpenGL; textures come from a TTextureLoader and
 // Draw is defined with the other drawing code (ModelRenderer.cpp).
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -11,8 +11,8 @@
 //
 // An error raised by a handler ends the pass there and passes out of AppIdle.
 
-#include "platform/ApplicationEvents.h"
-#include "platform/Counters.h"
+#include "platform/core/Counters.h"
+#include "platform/ui/ApplicationEvents.h"
 
 #include <QtGlobal>
 #include <functional>

@@ -1,15 +1,15 @@
 // A write that fails must leave the old file whole and report the error.
 #include "fixtures/TempFolder.h"
 #include "fixtures/WriteFaults.h"
-#include "main/BioNames.h"
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
+#include "gamefiles/BioNames.h"
+#include "platform/core/Errors.h"
+#include "platform/core/IniFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "main/MainForm.h"
 #include "main/SharedState.h"
 #include "main/Windows.h"
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 #include "program/Program.h"
 #include "settings/LevelChooser.h"
 #include "settings/SettingsDialog.h"

@@ -2,7 +2,7 @@
 // server as a window manager reads it: the Motif hints for buttons and
 // functions, the window type and the size hints.
 #include "XServer.h"
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 #include "settings/LevelChooser.h"
 #include "settings/SettingsDialog.h"
 

@@ -1,7 +1,7 @@
 #include "document/DocumentFile.h"
 #include "DocumentTestSupport.h"
-#include "platform/CodePage.h"
-#include "platform/Errors.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

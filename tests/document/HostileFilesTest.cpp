@@ -3,8 +3,8 @@
 
 #include "DocumentTestSupport.h"
 #include "document/DocumentFile.h"
-#include "platform/Errors.h"
-#include "platform/XmlDocument.h"
+#include "platform/core/Errors.h"
+#include "platform/core/XmlDocument.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

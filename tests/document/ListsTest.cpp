@@ -2,7 +2,7 @@
 
 #include "DocumentTestSupport.h"
 
-#include "platform/XmlDocument.h"
+#include "platform/core/XmlDocument.h"
 
 #include <functional>
 #include <gtest/gtest.h>

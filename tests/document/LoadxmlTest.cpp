@@ -1,6 +1,6 @@
 #include "DocumentTestSupport.h"
 
-#include "platform/XmlDocument.h"
+#include "platform/core/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "DocumentTestSupport.h"
 
-#include "platform/CodePage.h"
-#include "platform/TextFile.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/TextFile.h"
 
 #include <gtest/gtest.h>
 

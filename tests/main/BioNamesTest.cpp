@@ -1,6 +1,6 @@
-#include "main/BioNames.h"
+#include "gamefiles/BioNames.h"
 #include "fixtures/TempFolder.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "main/SettingsKeys.h"
 #include "fixtures/TempFolder.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

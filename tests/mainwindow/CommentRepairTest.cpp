@@ -1,5 +1,5 @@
-#include "main/CommentRepair.h"
-#include "platform/TextFile.h"
+#include "gamefiles/CommentRepair.h"
+#include "platform/core/TextFile.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "main/SettingsKeys.h"
 #include "main/SharedState.h"
-#include "platform/IniFile.h"
-#include "platform/TextFile.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/TextFile.h"
 
 #include <QCheckBox>
 #include <QDir>

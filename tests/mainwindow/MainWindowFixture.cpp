@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "main/SharedState.h"
-#include "platform/CodePage.h"
+#include "platform/core/CodePage.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "fixtures/TempFolder.h"
 #include "main/MainForm.h"
 #include "main/Windows.h"
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "main/MiscFunctions.h"
-#include "platform/Errors.h"
+#include "gamefiles/MiscFunctions.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "main/SharedState.h"
-#include "platform/CodePage.h"
-#include "platform/TextFile.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>

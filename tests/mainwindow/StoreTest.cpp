@@ -2,7 +2,7 @@
 
 #include "document/SchemaAll.h"
 #include "main/SharedState.h"
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -8,7 +8,7 @@
 
 #include "document/SchemaAll.h"
 #include "main/SharedState.h"
-#include "platform/CodePage.h"
+#include "platform/core/CodePage.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

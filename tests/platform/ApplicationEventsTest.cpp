@@ -1,5 +1,5 @@
-#include "platform/ApplicationEvents.h"
-#include "platform/Errors.h"
+#include "platform/ui/ApplicationEvents.h"
+#include "platform/core/Errors.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

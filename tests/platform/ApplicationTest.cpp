@@ -1,6 +1,6 @@
+#include "platform/ui/Application.h"
 #include "fixtures/ScriptedDialogs.h"
-#include "platform/Application.h"
-#include "platform/ApplicationEvents.h"
+#include "platform/ui/ApplicationEvents.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -99,8 +99,8 @@ TEST_F(ApplicationTest, ErrorInCreationHandlerIsShownAndStartUpGoesOn)
     Second::FailCreate = true;
     createAll();
     EXPECT_EQ(journal, (QStringList{QStringLiteral("create 1 sees itself: 1"), QStringLiteral("create 1 done"),
-                                    QStringLiteral("create 2 sees itself: 1"), QStringLiteral("create 3 sees itself: 1"),
-                                    QStringLiteral("create 3 done")}));
+                                    QStringLiteral("create 2 sees itself: 1"),
+                                    QStringLiteral("create 3 sees itself: 1"), QStringLiteral("create 3 done")}));
     ASSERT_EQ(dialogs->Messages().size(), 1);
     const auto box = dialogs->Messages().first();
     EXPECT_EQ(box.Caption, QStringLiteral("Quillmoor"));
@@ -131,9 +131,9 @@ TEST_F(ApplicationTest, ClosingTheMainWindowEndsTheLoopAndWindowsDieInReverseOrd
     });
     watchdog.start(5000);
     application.Run();
-    EXPECT_EQ(journal, (QStringList{QStringLiteral("destroy 3"), QStringLiteral("destroy 3 done"),
-                                    QStringLiteral("destroy 2"), QStringLiteral("destroy 1"),
-                                    QStringLiteral("destroy 1 done")}));
+    EXPECT_EQ(journal,
+              (QStringList{QStringLiteral("destroy 3"), QStringLiteral("destroy 3 done"), QStringLiteral("destroy 2"),
+                           QStringLiteral("destroy 1"), QStringLiteral("destroy 1 done")}));
     ASSERT_EQ(dialogs->Messages().size(), 1);
     EXPECT_EQ(dialogs->Messages().first().Text, QStringLiteral("destroy failed."));
     EXPECT_EQ(application.MainForm(), nullptr);

@@ -1,4 +1,4 @@
-#include "platform/CodePage.h"
+#include "platform/core/CodePage.h"
 
 #include <gtest/gtest.h>
 

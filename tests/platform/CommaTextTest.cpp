@@ -1,4 +1,4 @@
-#include "platform/CommaText.h"
+#include "platform/core/CommaText.h"
 
 #include <gtest/gtest.h>
 

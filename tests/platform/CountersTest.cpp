@@ -1,4 +1,4 @@
-#include "platform/Counters.h"
+#include "platform/core/Counters.h"
 
 #include <QThread>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/HostPath.h"
+#include "platform/core/HostPath.h"
 #include "fixtures/TempFolder.h"
 
 #include <gtest/gtest.h>

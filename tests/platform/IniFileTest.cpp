@@ -1,7 +1,7 @@
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/Unprivileged.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/OuterSize.h"
+#include "platform/ui/OuterSize.h"
 
 #include <QTest>
 #include <QWidget>

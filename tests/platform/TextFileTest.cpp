@@ -1,6 +1,6 @@
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 #include "fixtures/TempFolder.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // Parsing: what the tree keeps, what is never loaded, the parse error, and the
 // encodings of the game's files.
 
-#include "platform/XmlDocument.h"
+#include "platform/core/XmlDocument.h"
 #include "fixtures/QtPrinters.h"
 #include "fixtures/TempFolder.h"
-#include "platform/CodePage.h"
+#include "platform/core/CodePage.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Node objects: create-on-read, the text rules, child classes, lifetime.
 
-#include "platform/XmlDocument.h"
+#include "platform/core/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

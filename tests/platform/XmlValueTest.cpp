@@ -1,5 +1,5 @@
-#include "platform/XmlValue.h"
-#include "platform/Errors.h"
+#include "platform/core/XmlValue.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The XML text of a node, and what reading it back gives.
 
-#include "platform/CodePage.h"
-#include "platform/XmlDocument.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/XmlDocument.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

@@ -4,7 +4,7 @@
 #include "../viewer/ViewerFakes.h"
 #include "fixtures/ModelBytes.h"
 #include "fixtures/TempFolder.h"
-#include "main/BioNames.h"
+#include "gamefiles/BioNames.h"
 #include "viewer/DdsHeader.h"
 #include "viewer/DdsTexture.h"
 

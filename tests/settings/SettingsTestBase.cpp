@@ -1,8 +1,8 @@
 #include "SettingsTestBase.h"
 
 #include "main/SharedState.h"
-#include "platform/CodePage.h"
-#include "platform/IniFile.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/IniFile.h"
 
 SettingsTestBase::SettingsTestBase()
 {

@@ -5,7 +5,7 @@
 
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TempFolder.h"
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Made-up times for code that reads Counters.
 
-#include "platform/Counters.h"
+#include "platform/core/Counters.h"
 
 class FakeCounters final : public Counters {
 public:

@@ -1,5 +1,5 @@
 #include "viewer/Keyboard.h"
-#include "platform/KeyboardSource.h"
+#include "platform/ui/KeyboardSource.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

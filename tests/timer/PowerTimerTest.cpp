@@ -1,6 +1,6 @@
 #include "viewer/PowerTimer.h"
 #include "FakeCounters.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -2,7 +2,7 @@
 #include "fixtures/ModelBytes.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/Unprivileged.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "viewer/OgfModel.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "main/MainForm.h"
 #include "main/SharedState.h"
 #include "main/Windows.h"
-#include "platform/Errors.h"
-#include "platform/HostPath.h"
+#include "platform/core/Errors.h"
+#include "platform/core/HostPath.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "main/MainForm.h"
 #include "main/SharedState.h"
 #include "main/Windows.h"
-#include "platform/ApplicationEvents.h"
+#include "platform/ui/ApplicationEvents.h"
 
 #include <QCursor>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include "fixtures/QtPrinters.h"
 #include "fixtures/ScriptedDialogs.h"
 #include "fixtures/TempFolder.h"
-#include "platform/Application.h"
-#include "platform/KeyboardSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/KeyboardSource.h"
 #include "viewer/OgfForm.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // order, the message loop, and the guard every event handler runs in. Its
 // idle, activation and deactivation events are ApplicationEvents::Application().
 
-#include "Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "CommentRepair.h"
 
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 namespace {
 

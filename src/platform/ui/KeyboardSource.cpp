@@ -1,4 +1,4 @@
-#include "platform/KeyboardSource.h"
+#include "platform/ui/KeyboardSource.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

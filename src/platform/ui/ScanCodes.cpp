@@ -1,4 +1,4 @@
-#include "platform/ScanCodes.h"
+#include "platform/ui/ScanCodes.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 
 #include "MiscFunctions.h"
 
-#include "platform/CodePage.h"
-#include "platform/Errors.h"
-#include "platform/HostPath.h"
-#include "platform/TextFile.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Errors.h"
+#include "platform/core/HostPath.h"
+#include "platform/core/TextFile.h"
 
 #include <QStringList>
 #include <algorithm>

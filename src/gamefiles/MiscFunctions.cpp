@@ -1,6 +1,6 @@
 #include "MiscFunctions.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/ApplicationEvents.h"
+#include "platform/ui/ApplicationEvents.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>

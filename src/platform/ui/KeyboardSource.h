@@ -6,7 +6,7 @@
 //
 // Tests replace the source through ReplaceKeyboardSourceFactory.
 
-#include "platform/ScanCodes.h"
+#include "platform/ui/ScanCodes.h"
 
 #include <QObject>
 #include <QPointer>
