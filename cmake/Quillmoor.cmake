@@ -20,16 +20,19 @@ function(quillmoor_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# quillmoor_test(name [GL|DESKTOP] [SERIAL] DEPENDS libs...)
-# Widget tests run on the offscreen platform; GL tests on xcb, each test on an
+# quillmoor_test(name [CORE|GL|DESKTOP] [SERIAL] DEPENDS libs...)
+# CORE tests link no widgets and run without a GUI application; widget tests
+# run on the offscreen platform; GL tests on xcb, each test on an
 # X server of its own; DESKTOP tests too, with openbox managing their windows.
 # SERIAL tests run alone: tests that drive the pointer and time their frames.
 function(quillmoor_test name)
-  cmake_parse_arguments(ARG "GL;DESKTOP;SERIAL" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE;GL;DESKTOP;SERIAL" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${QUILLMOOR_WARNINGS})
-  if(ARG_DESKTOP)
+  if(ARG_CORE)
+    set(test_main quillmoor_test_main_core)
+  elseif(ARG_DESKTOP)
     set(test_main quillmoor_test_main_wm)
   elseif(ARG_GL)
     set(test_main quillmoor_test_main_gl)

@@ -1,13 +1,18 @@
 // Test entry point shared by every test executable.
 //
 // Listing the tests (gtest_discover_tests does it at build time) must work
-// without a display, so no QApplication is made then. GL tests draw on a
+// without a display, so no QApplication is made then. Tests of the libraries
+// without widgets get a QCoreApplication. GL tests draw on a
 // display of their own; desktop tests on one that openbox manages.
 #ifdef QUILLMOOR_GL_TEST
 #include "TestDisplay.h"
 #endif
 
+#ifdef QUILLMOOR_CORE_TEST
+#include <QCoreApplication>
+#else
 #include <QApplication>
+#endif
 #include <QDir>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +87,10 @@ int main(int argc, char **argv)
 #if defined(QUILLMOOR_GL_TEST) && defined(__SANITIZE_ADDRESS__)
     keepGlDriverLoaded();
 #endif
+#ifdef QUILLMOOR_CORE_TEST
+    QCoreApplication app(argc, argv);
+#else
     QApplication app(argc, argv);
+#endif
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 // Files that once crashed, froze or misled the editor, each with what the
-// editor must do with it. The textures are those of ../viewer/fixtures/hostile;
+// editor must do with it. The textures are those of fixtures/hostile;
 // the 1024 x 1024 texture the model names is made here.
-#include "../viewer/ViewerFakes.h"
+#include "ViewerFakes.h"
 #include "fixtures/ModelBytes.h"
 #include "fixtures/TempFolder.h"
 #include "gamefiles/BioNames.h"
@@ -30,13 +30,13 @@ struct Reproducer {
 };
 
 const Reproducer reproducers[] = {
-    {"../viewer/fixtures/hostile/argb_cube.dds", Outcome::TextureRefused},
-    {"../viewer/fixtures/hostile/ati1_cube.dds", Outcome::TextureRefused},
-    {"../viewer/fixtures/hostile/dxt1_by_pitch.dds", Outcome::TextureRefused},
-    {"../viewer/fixtures/hostile/dxt2_cube_volume.dds", Outcome::TextureRefused},
-    {"../viewer/fixtures/hostile/dxt2_small_cube_volume.dds", Outcome::TextureRefused},
-    {"../viewer/fixtures/hostile/dxt3_linear_size_2g.dds", Outcome::TextureRefused},
-    {"../viewer/fixtures/hostile/dxt4_cube.dds", Outcome::TextureRefused},
+    {"fixtures/hostile/argb_cube.dds", Outcome::TextureRefused},
+    {"fixtures/hostile/ati1_cube.dds", Outcome::TextureRefused},
+    {"fixtures/hostile/dxt1_by_pitch.dds", Outcome::TextureRefused},
+    {"fixtures/hostile/dxt2_cube_volume.dds", Outcome::TextureRefused},
+    {"fixtures/hostile/dxt2_small_cube_volume.dds", Outcome::TextureRefused},
+    {"fixtures/hostile/dxt3_linear_size_2g.dds", Outcome::TextureRefused},
+    {"fixtures/hostile/dxt4_cube.dds", Outcome::TextureRefused},
     {"fixtures/stringtable/slow-one-line-without-text.xml", Outcome::ReadInLinearTime},
     {"fixtures/ogf/200-meshes-one-texture.ogf", Outcome::OneSharedTexture},
 };
