@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/HostPath.h"
 #include "platform/core/TextFile.h"
+#include "platform/core/XmlEscape.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -18,10 +19,6 @@ constexpr QStringView kIdOpen = u"<string id=";
 constexpr QStringView kTextOpen = u"<text>";
 constexpr QStringView kTextClose = u"</text>";
 constexpr QStringView kRecordClose = u"</string>";
-
-// Where a written value stands: an element's text or the identifier's
-// attribute value between double quotes.
-enum class Markup { Text, Identifier };
 
 struct IdTag {
     QString id;
@@ -274,52 +271,12 @@ private:
     ForwardSearch m_singleQuote{u"'", findClosingQuote};
 };
 
-// What a character is written as where it cannot stand as itself, or null.
-// A carriage return is always a reference, so that it reads back; a line feed
-// in a text is a line end of the file, in an identifier a reference, since
-// reading an attribute value turns line breaks and tabs into blanks.
-QStringView replacement(QChar c, Markup markup)
+// The text escaped for where it stands, still as text.
+QString escaped(QStringView text, XmlContext context)
 {
-    switch (c.unicode()) {
-    case u'&':
-        return u"&amp;";
-    case u'<':
-        return u"&lt;";
-    case u'\r':
-        return u"&#13;";
-    }
-    if (markup == Markup::Text) {
-        switch (c.unicode()) {
-        case u'>':
-            return u"&gt;";
-        case u'\n':
-            return u"\r\n";
-        }
-        return {};
-    }
-    switch (c.unicode()) {
-    case u'"':
-        return u"&quot;";
-    case u'\t':
-        return u"&#9;";
-    case u'\n':
-        return u"&#10;";
-    }
-    return {};
-}
-
-QString escaped(QStringView text, Markup markup)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const QStringView written = replacement(c, markup);
-        if (written.isNull())
-            out += c;
-        else
-            out += written;
-    }
-    return out;
+    QByteArray utf8;
+    AppendXmlEscaped(utf8, text.toUtf8(), context);
+    return QString::fromUtf8(utf8);
 }
 
 QByteArray encoded(const QString &text)
@@ -365,9 +322,9 @@ QByteArray WriteBioNameRecords(const QList<TBioName> &records)
     QList<QByteArray> lines;
     lines.reserve(records.size() * 3);
     for (const TBioName &record : records) {
-        lines.append(
-            encoded(QStringLiteral("<string id=\"") + escaped(record.Id, Markup::Identifier) + QStringLiteral("\">")));
-        lines.append(encoded(kTextOpen.toString() + escaped(record.Text, Markup::Text) + kTextClose.toString()));
+        lines.append(encoded(QStringLiteral("<string id=\"") + escaped(record.Id, XmlContext::AttributeValue) +
+                             QStringLiteral("\">")));
+        lines.append(encoded(kTextOpen.toString() + escaped(record.Text, XmlContext::Text) + kTextClose.toString()));
         lines.append(encoded(kRecordClose.toString()));
     }
     return JoinLinesCrlf(lines);

@@ -25,10 +25,10 @@ struct TBioName {
 QList<TBioName> ReadBioNameRecords(const QByteArray &bytes);
 
 // The file that the save writes: for each record "<string id="ID">",
-// "<text>TEXT</text>" and "</string>", each line ended by CRLF. "&" and "<"
-// are escaped, and ">" in a text, '"', tab and line feed in an identifier; a
-// line feed in a text is a line end (CRLF), a carriage return "&#13;";
-// characters the code page lacks are written as "&#NNNN;".
+// "<text>TEXT</text>" and "</string>", each line ended by CRLF. The text is
+// escaped as XML text, the identifier as an attribute value (XmlEscape.h): a
+// line feed in a text is a line end (CRLF); characters the code page lacks
+// are written as "&#NNNN;".
 QByteArray WriteBioNameRecords(const QList<TBioName> &records);
 
 // The text with the five predefined XML entities and the decimal and

@@ -260,7 +260,7 @@ TEST(BioNameRecords, WritesMarkupCharactersEscaped)
          {u"a"_s, u"Лис & Ко <тест> \"x\" 'y'"_s},
          "<string id=\"a\">\r\n<text>\xCB\xE8\xF1 &amp; \xCA\xEE "
          "&lt;\xF2\xE5\xF1\xF2&gt; \"x\" 'y'</text>"},
-        {"identifier markup", {u"a&b<c>d\"e'f"_s, {}}, "<string id=\"a&amp;b&lt;c>d&quot;e'f\">\r\n<text></text>"},
+        {"identifier markup", {u"a&b<c>d\"e'f"_s, {}}, "<string id=\"a&amp;b&lt;c&gt;d&quot;e'f\">\r\n<text></text>"},
         {"references typed literally",
          {u"&amp;"_s, u"&amp; &#937; &#x3A9;"_s},
          "<string id=\"&amp;amp;\">\r\n<text>&amp;amp; &amp;#937; &amp;#x3A9;</text>"},

@@ -10,6 +10,7 @@
 // character the code page lacks becomes text, so a reference keeps it.
 
 #include "CodePage.h"
+#include "XmlEscape.h"
 #include "XmlTree.h"
 
 #include <QList>
@@ -150,83 +151,35 @@ private:
         m_out.append(level, '\t');
     }
 
-    // Text of a text node: markup characters escaped, LF written as CRLF, a
-    // carriage return as a character reference so that it reads back.
-    void Text(const xmlChar *text)
-    {
-        Escaped(text, [](char c) -> const char * {
-            switch (c) {
-            case '&':
-                return "&amp;";
-            case '<':
-                return "&lt;";
-            case '>':
-                return "&gt;";
-            case '\n':
-                return "\r\n";
-            case '\r':
-                return "&#13;";
-            default:
-                return nullptr;
-            }
-        });
-    }
-
-    // An attribute value between double quotes; white space other than the
-    // blank is written as references, since reading would turn it into blanks.
-    void AttributeText(const xmlChar *text)
-    {
-        Escaped(text, [](char c) -> const char * {
-            switch (c) {
-            case '&':
-                return "&amp;";
-            case '<':
-                return "&lt;";
-            case '>':
-                return "&gt;";
-            case '"':
-                return "&quot;";
-            case '\t':
-                return "&#9;";
-            case '\n':
-                return "&#10;";
-            case '\r':
-                return "&#13;";
-            default:
-                return nullptr;
-            }
-        });
-    }
+    // Text of a text node and an attribute value, escaped for where they stand.
+    void Text(const xmlChar *text) { AppendXmlEscaped(m_out, Utf8View(text), XmlContext::Text); }
+    void AttributeText(const xmlChar *text) { AppendXmlEscaped(m_out, Utf8View(text), XmlContext::AttributeValue); }
 
     // Content that cannot hold references (comments, CDATA, processing
-    // instructions): every line break written as CRLF.
+    // instructions): every line break (CR, LF or CRLF) written as CRLF; the
+    // runs between them are copied whole.
     void Raw(const xmlChar *text)
-    {
-        Escaped(
-            text, [](char c) -> const char * { return c == '\r' || c == '\n' ? "\r\n" : nullptr; }, true);
-    }
-    void Raw(const QByteArray &text) { Raw(Utf8(text)); }
-
-    // Copies text, writing what replacement gives for a character in its
-    // place; the runs between such characters are copied whole. With
-    // joinCrLf, a CR right before an LF is replaced together with it.
-    template <class Replacement> void Escaped(const xmlChar *text, Replacement replacement, bool joinCrLf = false)
     {
         if (!text)
             return;
         const char *run = reinterpret_cast<const char *>(text);
         const char *c = run;
         for (; *c; ++c) {
-            const char *written = replacement(*c);
-            if (!written)
+            if (*c != '\r' && *c != '\n')
                 continue;
             m_out.append(run, c - run);
-            m_out += written;
-            if (joinCrLf && c[0] == '\r' && c[1] == '\n')
+            m_out += "\r\n";
+            if (c[0] == '\r' && c[1] == '\n')
                 ++c;
             run = c + 1;
         }
         m_out.append(run, c - run);
+    }
+    void Raw(const QByteArray &text) { Raw(Utf8(text)); }
+
+    static QByteArrayView Utf8View(const xmlChar *text)
+    {
+        return text ? QByteArrayView(reinterpret_cast<const char *>(text)) : QByteArrayView();
     }
 
     bool m_forCodePage;
