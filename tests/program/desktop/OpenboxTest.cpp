@@ -104,20 +104,29 @@ void Trigger(const QString &action)
 
 // The whole program on a folder without game data; its start-up errors go to
 // the scripted dialogs.
-class MinimizedWindowTest : public testing::TestWithParam<ShowCommand> {
+class ProgramOnOpenboxTest : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { StartProgram(); }
+
+    void TearDown() override
+    {
+        EndProgram();
+        resetProcessState();
+    }
+
+    // Starts the program with the settings file holding the game data folder
+    // and the further lines given, and shows its main window.
+    void StartProgram(const QByteArray &furtherSettings = {})
     {
         ASSERT_NE(x.Connection(), nullptr) << "not on an X server";
         ASSERT_TRUE(m_folder.isValid());
-        const QString settingsFile = m_folder.path() + u"/Quimo.ini"_s;
-        QFile settings(settingsFile);
+        QFile settings(SettingsFile());
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[Patch]\r\nGamedataPatch=" + m_folder.path().toUtf8() + "/gamedata\r\n");
+        settings.write("[Patch]\r\nGamedataPatch=" + m_folder.path().toUtf8() + "/gamedata\r\n" + furtherSettings);
         settings.close();
 
         resetProcessState();
-        SettingsIniPath = settingsFile;
+        SettingsIniPath = SettingsFile();
         m_application.emplace();
         m_application->SetTitle(u"Quillmoor"_s);
         CreateWindows();
@@ -126,12 +135,58 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void TearDown() override
+    // Ends the program: the windows are destroyed, the main window writing
+    // its place and size.
+    void EndProgram() { m_application.reset(); }
+
+    QString SettingsFile() const { return m_folder.path() + u"/Quimo.ini"_s; }
+
+    XServer x;
+
+private:
+    static void resetProcessState()
     {
-        m_application.reset();
-        resetProcessState();
+        ResetSharedState();
+        SettingsDialog = nullptr;
+        FormOpenLevel = nullptr;
+        OgfForm = nullptr;
     }
 
+    QTemporaryDir m_folder;
+    ScopedScriptedDialogs m_dialogs;
+    std::optional<TApplication> m_application;
+};
+
+class MainWindowSizeTest : public ProgramOnOpenboxTest {
+protected:
+    void SetUp() override {}
+};
+
+// openbox's frame is part of the size in the settings file, as it is read at
+// start-up and as it is written at exit.
+TEST_F(MainWindowSizeTest, StoredSizeIsTheWindowsWithOpenboxsFrame)
+{
+    StartProgram("[Form info]\r\nLeft=40\r\nTop=30\r\nWidth=700\r\nHeight=500\r\n");
+    // _NET_FRAME_EXTENTS: the frame's left, right, top and bottom.
+    std::vector<quint32> frame;
+    const auto inner = [&] {
+        frame = x.Property(WindowId(*Form1), x.Atom("_NET_FRAME_EXTENTS"));
+        return frame.size() == 4 ? QSize(700 - int(frame[0] + frame[1]), 500 - int(frame[2] + frame[3])) : QSize();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inner().isValid() && Form1->size() == inner(); }, WindowManagerTimeout))
+        << "inside " << Form1->width() << " x " << Form1->height();
+    ASSERT_GT(frame[2], 0u) << "openbox draws a title bar";
+
+    EndProgram();
+    QFile settings(SettingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray written = settings.readAll();
+    EXPECT_TRUE(written.contains("Width=700\r\n")) << written.constData();
+    EXPECT_TRUE(written.contains("Height=500\r\n")) << written.constData();
+}
+
+class MinimizedWindowTest : public ProgramOnOpenboxTest, public testing::WithParamInterface<ShowCommand> {
+protected:
     bool ShownNormally(const QWidget &window) const
     {
         const xcb_window_t id = WindowId(window);
@@ -156,21 +211,6 @@ protected:
         const std::vector<quint32> stacking = x.Property(x.Root(), x.Atom("_NET_CLIENT_LIST_STACKING"));
         return !stacking.empty() && stacking.back() == WindowId(window);
     }
-
-    XServer x;
-
-private:
-    static void resetProcessState()
-    {
-        ResetSharedState();
-        SettingsDialog = nullptr;
-        FormOpenLevel = nullptr;
-        OgfForm = nullptr;
-    }
-
-    QTemporaryDir m_folder;
-    ScopedScriptedDialogs m_dialogs;
-    std::optional<TApplication> m_application;
 };
 
 TEST_P(MinimizedWindowTest, CommandBringsTheWindowBackToTheFront)
