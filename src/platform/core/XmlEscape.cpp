@@ -2,7 +2,9 @@
 
 namespace {
 
-const char *textReplacement(char c)
+// What a character is written as in the context, or null when it stands as
+// itself.
+template <XmlContext Context> const char *replacement(char c)
 {
     switch (c) {
     case '&':
@@ -11,43 +13,28 @@ const char *textReplacement(char c)
         return "&lt;";
     case '>':
         return "&gt;";
-    case '\n':
-        return "\r\n";
     case '\r':
         return "&#13;";
-    default:
-        return nullptr;
     }
-}
-
-const char *attributeReplacement(char c)
-{
+    if constexpr (Context == XmlContext::Text)
+        return c == '\n' ? "\r\n" : nullptr;
     switch (c) {
-    case '&':
-        return "&amp;";
-    case '<':
-        return "&lt;";
-    case '>':
-        return "&gt;";
     case '"':
         return "&quot;";
     case '\t':
         return "&#9;";
     case '\n':
         return "&#10;";
-    case '\r':
-        return "&#13;";
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
-template <const char *(*Replacement)(char)> void appendReplaced(QByteArray &out, QByteArrayView utf8)
+template <XmlContext Context> void appendEscaped(QByteArray &out, QByteArrayView utf8)
 {
     const char *run = utf8.data();
     const char *const end = run + utf8.size();
     for (const char *c = run; c != end; ++c) {
-        if (const char *written = Replacement(*c)) {
+        if (const char *written = replacement<Context>(*c)) {
             out.append(run, c - run);
             out.append(written);
             run = c + 1;
@@ -61,7 +48,7 @@ template <const char *(*Replacement)(char)> void appendReplaced(QByteArray &out,
 void AppendXmlEscaped(QByteArray &out, QByteArrayView utf8, XmlContext context)
 {
     if (context == XmlContext::Text)
-        appendReplaced<&textReplacement>(out, utf8);
+        appendEscaped<XmlContext::Text>(out, utf8);
     else
-        appendReplaced<&attributeReplacement>(out, utf8);
+        appendEscaped<XmlContext::AttributeValue>(out, utf8);
 }
